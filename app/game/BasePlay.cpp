@@ -1,0 +1,6 @@
+#include "app/game/CKavrimGame.h"
+#include "machine/CMachine.h"
+
+// Not built yet: each handler does nothing until its sequence lands.
+void CKavrimGame::OnPlay() {}
+void CKavrimGame::OnReelButton(int) {}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "app/game/IDisplay.h"
+#include "app/game/IPresentation.h"
+
+class CMachine;
+
+// The main window's handler sequences, written once: what a press, a tick or a repaint
+// does to the machine, what it draws, plays, shows and saves. It knows the window only
+// through IPresentation and the displays only through IDisplay, so the window, the tests
+// and the simulator all run exactly these rules.
+class CKavrimGame {
+public:
+    CKavrimGame(CMachine& machine, int& reelSpeed, IPresentation& presentation, const DisplaySet& displays);
+
+    // Handlers of the window's buttons and timer.
+    void OnPlay();                 // "JUGAR", 1000
+    void OnReelButton(int reel);   // 1002, 1004, 1005: reel 1 to 3
+    void OnCollect();              // "COBRAR", 1001
+    void OnUpperButton();          // "JUEGO SUPERIOR", 1006
+    void OnTimer();                // the one game timer, by timerMode
+
+    // The full redraw from the model: reels, board, lamps off, pay panel (which advances
+    // its blink phase).
+    void DrawWholeMachine();
+
+    // Meters and message line.
+    void SetUpDisplays();
+    void RefreshDisplays();
+    void ShowGreeting();
+
+    // Base reels.
+    void DrawReel(int reel);  // reel 1 to 3, from its slots 2, 1, 0
+    void DrawAllReels();
+    void DrawStripFrame(int reel, int offset);
+    void SpinAll();
+    void SpinReels(std::initializer_list<int> reels);  // the partial spins after holds
+    void CalibrateSpeed();
+    void StartupSpin();
+
+    // Pay panel.
+    void DrawPayPanel();
+
+    // Upper board.
+    void DrawUpperColumn(int column);
+    void DrawLitCell(int cell);
+    void DrawLine(int line, bool lit);
+    void DrawLampsOff();
+    void DrawLampOn(int lamp);  // 5 = a lamp chosen by Roll(5)
+    void RollUpperBoard();
+
+    // Upper game steps inside OnUpperButton and OnTimer.
+    void UpperPlay();
+    void MegapotPress();
+    void StartSurprise();
+    void HuntTick();
+    void HuntPress();
+    void LineTick();
+    void LinePress();
+    void MultiplyTick();
+    void MultiplyPress();
+
+private:
+    CMachine& machine;
+    int& reelSpeed;
+    IPresentation& presentation;
+    DisplaySet displays;
+};

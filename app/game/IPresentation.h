@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ctime>
+
+enum class SoundMode {
+    Async,  // starts and returns; replaces the sound playing
+    Sync,   // returns when the sound has ended
+    Loop,   // starts, repeats until stopped or replaced
+};
+
+// What the handler sequences need from the window, and no more. CKavrimDlg implements it
+// with Qt; the tests record the calls; the simulator does nothing, at once.
+class IPresentation {
+public:
+    virtual ~IPresentation() = default;
+
+    // Copies the whole picture `resource` to (x, y) of the client area, in logical pixels.
+    // Drawn at once and kept until drawn over.
+    virtual void DrawPicture(int resource, int x, int y) = 0;
+    // Copies the 90 x 180 window of strip picture `resource` that starts at row `offset`.
+    virtual void DrawStripWindow(int resource, int offset, int x, int y) = 0;
+    // One animation frame has been drawn and lasts `microseconds`: the window paces the
+    // animation and shows the surface at the screen's rate; an instant clock returns.
+    virtual void FrameDone(int microseconds) = 0;
+    // Wall-clock time in whole seconds, which the speed calibration measures with.
+    virtual std::time_t CurrentSeconds() = 0;
+
+    // Wave files by name; a missing file plays nothing.
+    virtual void PlaySound(const char* file, SoundMode mode) = 0;
+    virtual void StopSound() = 0;
+
+    // The one game timer; starting it while it runs restarts it with the new period.
+    virtual void StartTimer(int periodMs) = 0;
+    virtual void StopTimer() = 0;
+
+    virtual void EnablePlayButton(bool enable) = 0;
+    // Buttons 1000, 1006, 1001, 1002, 1004 and 1005, together.
+    virtual void EnableGameButtons(bool enable) = 0;
+    // The three reel buttons 1002, 1004, 1005: "", "RETENCION" or "AVANCE".
+    virtual void SetReelButtonCaptions(const char* caption) = 0;
+
+    // Rewrites the values file from the machine; a failure is silent.
+    virtual void SaveValues() = 0;
+};

@@ -1,0 +1,7 @@
+#include "app/game/CKavrimGame.h"
+#include "machine/CMachine.h"
+
+// Not built yet: each handler does nothing until its sequence lands.
+void CKavrimGame::OnUpperButton() {}
+void CKavrimGame::UpperPlay() {}
+void CKavrimGame::MegapotPress() {}

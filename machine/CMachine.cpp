@@ -1,0 +1,12 @@
+#include "machine/CMachine.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+void CMachine::SetMessage(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+}

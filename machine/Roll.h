@@ -1,0 +1,15 @@
+#pragma once
+
+// The one pseudo-random source of both games: a 32-bit linear congruential generator,
+// state = state x 214013 + 2531011, each draw giving bits 16 to 30 of the new state.
+// Sharing it is what lets one seed reproduce a whole session of base and upper plays.
+
+// The next draw modulo n (n > 0): 0 to n - 1.
+int Roll(int n);
+
+// Starts the sequence again from seed. The window seeds it from the clock.
+void SeedRoll(unsigned int seed);
+
+// The generator's state, to save and restore a sequence (tests, the simulator).
+unsigned int RollState();
+void SetRollState(unsigned int state);
