@@ -2,25 +2,13 @@
 
 #include "app/game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "tests/support/RecordingPresentation.h"
 
 TEST(CKavrimGame, IsConstructedOverAMachine)
 {
-    struct : IPresentation {
-        void DrawPicture(int, int, int) override {}
-        void DrawStripWindow(int, int, int, int) override {}
-        void FrameDone(int) override {}
-        std::time_t CurrentSeconds() override { return 0; }
-        void PlaySound(const char*, SoundMode) override {}
-        void StopSound() override {}
-        void StartTimer(int) override {}
-        void StopTimer() override {}
-        void EnablePlayButton(bool) override {}
-        void EnableGameButtons(bool) override {}
-        void SetReelButtonCaptions(const char*) override {}
-        void SaveValues() override {}
-    } presentation;
+    RecordingPresentation presentation;
     CMachine machine;
     int reelSpeed = 0;
-    CKavrimGame game(machine, reelSpeed, presentation, DisplaySet{});
-    SUCCEED();
+    CKavrimGame game(machine, reelSpeed, presentation, presentation.Displays());
+    EXPECT_TRUE(presentation.log.lines.empty());
 }

@@ -1,0 +1,11 @@
+#include "machine/CMachine.h"
+
+double CMachine::Bank() const
+{
+    return bankUnits * 0.2;
+}
+
+int CMachine::UpperSteps() const
+{
+    return static_cast<int>(prize / 4.0);
+}
