@@ -22,6 +22,9 @@ public:
     // One animation frame has been drawn and lasts `microseconds`: the window paces the
     // animation and shows the surface at the screen's rate; an instant clock returns.
     virtual void FrameDone(int microseconds) = 0;
+    // False for a presentation that shows nothing (the simulator): spins and rolls then
+    // skip their frames, which never change the machine, and end at once.
+    virtual bool Animates() const { return true; }
     // Wall-clock time in whole seconds, which the speed calibration measures with.
     virtual std::time_t CurrentSeconds() = 0;
 

@@ -96,6 +96,8 @@ public:
         ++frames;
         frameMicroseconds += microseconds;
     }
+    bool animates = true;
+    bool Animates() const override { return animates; }
     std::time_t CurrentSeconds() override
     {
         std::time_t now = seconds;
