@@ -1,0 +1,15 @@
+#include "app/dialogs/CAboutDlg.h"
+
+#include <QPixmap>
+
+#include "ui_CAboutDlg.h"
+
+CAboutDlg::CAboutDlg(const QPixmap& picture, QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CAboutDlg>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->picture->setPixmap(picture);
+    connect(ui->acceptButton, &QPushButton::clicked, this, &CAboutDlg::accept);
+}
+
+CAboutDlg::~CAboutDlg() = default;

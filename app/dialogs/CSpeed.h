@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QButtonGroup;
+namespace Ui {
+class CSpeed;
+}
+
+// "Configuración Velocidad": the player picks how fast the reels turn, from "Lento" (0) to
+// "Extra Rápido" (4). The caller puts the current speed in speedChoice before running the
+// dialog and reads it back afterwards; only "OK" changes it.
+class CSpeed : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CSpeed(QWidget* parent = nullptr);
+    ~CSpeed() override;
+
+    int speedChoice = 0;  // index of the selected speed button
+
+public slots:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::CSpeed> ui;
+    QButtonGroup* speedButtons;
+};
