@@ -2,17 +2,19 @@
 
 #include <random>
 
+#include "machine/Money.h"
 #include "tests/machine/UpperTestSupport.h"
 
-// A long session of the upper game at the level of the machine: stakes, upper plays,
-// exchanges, collects, megapots and the three features, with the window's part of each
-// press done here the way the button and the timer do it. The player's choices come from a
+// A long session of both games at the level of the machine: base plays with their holds,
+// nudges, gambles and collects, upper plays, exchanges, megapots and the three features,
+// with the window's part of each press done here the way the buttons and the timer do it. The player's choices come from a
 // generator of the test's own, so the machine's sequence is the only one that draws Roll.
 namespace {
 
 struct Seen {
     int prizes = 0, megapots = 0, potsWon = 0, hunts = 0, lightLines = 0, multiplies = 0;
     int doubles = 0, exchanges = 0, collects = 0, payAlls = 0;
+    int basePlays = 0, baseWins = 0, baseCollects = 0, gambles = 0;
     double biggestPrize = 0.0;
 };
 
@@ -47,6 +49,66 @@ public:
     void CollectAll()
     {
         while (m.upperSteps > 0) CollectStep();
+    }
+
+    // One press of the base game's buttons, whatever it offers.
+    void BasePress(std::mt19937& player)
+    {
+        switch (m.baseState) {
+        case BaseIdle:
+            ++seen.basePlays;
+            Stake();
+            m.nudgesLeft = 0;
+            m.RandomizeOuterRows();
+            m.DecidePlay();
+            if (m.baseState == BaseIdle) m.CountBells();
+            break;
+        case BaseHoldsOffered:
+            for (int& flag : m.held) flag = static_cast<int>(player() % 2);
+            m.baseState = BaseIdle;
+            m.DecideHeldPlay();
+            JudgeLine();
+            break;
+        case BaseNudgesOffered:
+            while (m.nudgesLeft > 0 && player() % 4 != 0) {
+                const int reel = static_cast<int>(player() % 3);
+                for (int slot = 0; slot < 5; ++slot) m.reels[reel][slot] = m.reels[reel][slot + 1];
+                --m.nudgesLeft;
+            }
+            m.baseState = BaseIdle;
+            m.nudgesLeft = 0;
+            JudgeLine();
+            break;
+        default:  // a prize shows: gamble it or collect it
+            if (player() % 3 == 0) {
+                ++seen.baseCollects;
+                const int units = EurosToUnits(m.prize);
+                m.bankUnits -= units;
+                m.paidUnits += units;
+                m.moneyPaid += m.prize;
+                m.prize = 0.0;
+                m.baseState = BaseIdle;
+            } else {
+                ++seen.gambles;
+                m.Gamble();
+                if (m.baseState == BaseIdle) m.LoseGamble();
+            }
+            break;
+        }
+        if (m.baseState == BasePrizeShowing) ++seen.baseWins;
+    }
+
+    // A line left by holds or nudges: three of a kind other than bells shows its prize.
+    void JudgeLine()
+    {
+        m.CountBells();
+        const int s = m.reels[0][1];
+        if (s != Bell && s == m.reels[1][1] && s == m.reels[2][1]) {
+            m.PrizeForSymbol();
+            m.baseState = BasePrizeShowing;
+        } else {
+            m.prize = 0.0;
+        }
     }
 
     void UpperPlay()
@@ -127,7 +189,7 @@ public:
 
 }  // namespace
 
-TEST(UpperRun, CountersAddUpThroughALongMixedSession)
+TEST(UpperRun, CountersAddUpThroughALongSessionOfBothGames)
 {
     SeedRoll(20240611u);
     std::mt19937 player(7);
@@ -154,13 +216,11 @@ TEST(UpperRun, CountersAddUpThroughALongMixedSession)
             }
         } else {
             ASSERT_EQ(m.upperState, UpperIdle) << "action " << action;
-            // Stretches of losing stakes let the bank climb through every band now and then.
-            const unsigned int choice = player() % 100;
-            if (choice < 60 || m.bonus < 1) {
-                s.Stake();
-                if (player() % 40 == 0) m.bonus += 1;
-            } else {
+            // The upper button is live only while the base game is idle and a credit is left.
+            if (m.baseState == BaseIdle && m.bonus >= 1 && player() % 100 < 40) {
                 s.UpperPlay();
+            } else {
+                s.BasePress(player);
             }
         }
         ASSERT_EQ(m.totalPlays, m.bankUnits + m.potUnits + m.paidUnits) << "action " << action;
@@ -180,4 +240,8 @@ TEST(UpperRun, CountersAddUpThroughALongMixedSession)
     EXPECT_GT(seen.collects, 0);
     EXPECT_GT(seen.payAlls, 0);
     EXPECT_GE(seen.biggestPrize, 80.0);  // the bank went high enough for the top rows
+    EXPECT_GT(seen.basePlays, 1000);
+    EXPECT_GT(seen.baseWins, 100);
+    EXPECT_GT(seen.baseCollects, 100);
+    EXPECT_GT(seen.gambles, 100);
 }
