@@ -1,6 +1,7 @@
 #include "resources/sounds/Voices.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -93,7 +94,8 @@ Samples Loro()
         }
         const int first = SampleCount(wah.start);
         const int count = SampleCount(wah.length);
-        Filter(voice, first, count, 3.0, 0, [&](int i) {
+        // The filter runs on past the note while its ringing dies away.
+        Filter(voice, first, count + SampleCount(0.06), 3.0, 0, [&](int i) {
             const double x = double(i - first) / count;  // 0..1 through the note
             return 300 + 1900 * std::sin(3.14159 * std::min(1.0, x * 1.4));
         });
@@ -162,22 +164,21 @@ Samples JuegoSup()
     return out;
 }
 
-// The megapot siren: two tones in turn, a quarter second each. Every tone runs a whole number of
-// cycles in its quarter (11025 samples), so each change and the loop seam fall on a zero crossing
-// with the phase where it started.
+// The megapot siren: two tones in turn, a quarter second each, with a short glide between them.
+// The pitch swings symmetrically about 770 Hz, so one second holds exactly 770 cycles: the loop
+// seam falls on a zero crossing with the phase where the file starts.
 Samples Megapot()
 {
     Samples out(SampleCount(1.0));
-    const double tones[] = {660, 880, 660, 880};
-    for (int i = 0; i < 4; ++i) {
-        Note tone;
-        tone.start = 0.25 * i;
-        tone.length = 0.25;
-        tone.frequency = tones[i];
-        tone.attack = 0;
-        tone.release = 0;
-        tone.partials = {{1, 1}, {3, 0.3}, {5, 0.12}};
-        AddNote(out, tone);
+    const double twoPi = 2 * std::numbers::pi;
+    double phase = 0;  // cycles
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const double t = double(n) / sampleRate;
+        const double swing = std::tanh(8 * std::sin(twoPi * 2 * t)) / std::tanh(8.0);
+        const double frequency = 770 - 110 * swing;
+        out[n] = std::sin(twoPi * phase) + 0.3 * std::sin(3 * twoPi * phase) + 0.12 * std::sin(5 * twoPi * phase);
+        phase += frequency / sampleRate;
+        phase -= std::floor(phase);
     }
     return out;
 }
