@@ -63,6 +63,10 @@ public:
     void MultiplyPress();
 
 private:
+    // The megapot's start, shared by a played Spot line and a hunt that finds Spot: the
+    // siren is the caller's.
+    void StartMegapot();
+
     CMachine& machine;
     int& reelSpeed;
     IPresentation& presentation;
