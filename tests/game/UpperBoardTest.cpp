@@ -8,30 +8,6 @@
 
 namespace {
 
-// Where each cell stands on the screen, written out rather than computed.
-struct Spot2D {
-    int x, y;
-};
-constexpr Spot2D cellAt[9] = {
-    {225, 170}, {225, 110}, {225, 50},   // column 0: bottom, middle, top
-    {315, 170}, {315, 110}, {315, 50},   // column 1
-    {405, 170}, {405, 110}, {405, 50},   // column 2
-};
-constexpr int normalPicture[7] = {172, 174, 178, 175, 173, 176, 177};
-constexpr int lampX[5] = {10, 48, 86, 124, 162};
-
-std::vector<std::string> BoardPictures(const CMachine& machine)
-{
-    // Column by column, top to bottom.
-    std::vector<std::string> lines;
-    for (int column = 0; column < 3; ++column)
-        for (int level = 2; level >= 0; --level) {
-            const int cell = 3 * column + level;
-            lines.push_back(Picture(normalPicture[machine.upperBoard[cell]], cellAt[cell].x, cellAt[cell].y));
-        }
-    return lines;
-}
-
 std::vector<std::string> LampsOff()
 {
     std::vector<std::string> lines;
@@ -87,7 +63,7 @@ TEST_F(UpperBoard, ALitCellRedrawsTheBoardThenLightsItsSymbolExceptLuck)
             machine.upperBoard[cell] = c.symbol;
             log.Clear();
             game.DrawLitCell(cell);
-            std::vector<std::string> expected = BoardPictures(machine);
+            std::vector<std::string> expected = BoardPictures(machine.upperBoard);
             if (c.litPicture != 0) expected.push_back(Picture(c.litPicture, cellAt[cell].x, cellAt[cell].y));
             EXPECT_EQ(log.lines, expected) << "symbol " << c.symbol << " in cell " << cell;
         }
@@ -195,7 +171,7 @@ TEST(UpperBoardRoll, SixPassesPerSpeedStoppingColumnsLeftToRightOnTheModel)
         EXPECT_EQ(presentation.lastStrip, "DrawStripWindow 215 " + std::to_string(c.lastOffset) + " 405 50");
 
         // Each column stops on the model as its phase ends, and the board is all that is drawn.
-        EXPECT_EQ(presentation.log.lines, BoardPictures(machine));
+        EXPECT_EQ(presentation.log.lines, BoardPictures(machine.upperBoard));
         const std::vector<int> stops = {6 * f, 6 * f, 6 * f, 10 * f, 10 * f, 10 * f, 12 * f, 12 * f, 12 * f};
         EXPECT_EQ(presentation.stripsBeforePicture, stops);
     }
@@ -207,5 +183,5 @@ TEST_F(UpperBoard, WithoutAnimationTheRollOnlyDrawsTheBoard)
     game.RollUpperBoard();
     EXPECT_EQ(presentation.frames, 0);
     EXPECT_EQ(presentation.stripWindows, 0);
-    EXPECT_EQ(log.lines, BoardPictures(machine));
+    EXPECT_EQ(log.lines, BoardPictures(machine.upperBoard));
 }

@@ -58,3 +58,28 @@ inline std::string Picture(int id, int x, int y)
 {
     return "DrawPicture " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y);
 }
+
+// The upper screen written out, rather than computed as the drawing code does.
+struct ScreenPoint {
+    int x, y;
+};
+inline constexpr ScreenPoint cellAt[9] = {
+    {225, 170}, {225, 110}, {225, 50},  // column 0: bottom, middle, top
+    {315, 170}, {315, 110}, {315, 50},  // column 1
+    {405, 170}, {405, 110}, {405, 50},  // column 2
+};
+inline constexpr int normalPicture[7] = {172, 174, 178, 175, 173, 176, 177};  // by upper symbol
+inline constexpr int litPicture[7] = {187, 183, 181, 184, 182, 0, 186};       // 0: Luck, never lit
+inline constexpr int lampX[5] = {10, 48, 86, 124, 162};
+
+// The whole board as a redraw copies it: column by column, top to bottom.
+inline std::vector<std::string> BoardPictures(const int* board)
+{
+    std::vector<std::string> lines;
+    for (int column = 0; column < 3; ++column)
+        for (int level = 2; level >= 0; --level) {
+            const int cell = 3 * column + level;
+            lines.push_back(Picture(normalPicture[board[cell]], cellAt[cell].x, cellAt[cell].y));
+        }
+    return lines;
+}

@@ -107,13 +107,7 @@ TEST_F(UpperPlay, ALosingPlayIsStakedLikeABasePlayAndEndsOnTheComposedBoard)
         EXPECT_EQ(w.presentation.frames, 6 * 180) << "the board rolled at speed 4";
 
         // The roll stopped on the losing board just composed, then the tail saved.
-        std::vector<std::string> board;
-        for (int column = 0; column < 3; ++column)
-            for (int level = 2; level >= 0; --level) {
-                const int cell = 3 * column + level;
-                board.push_back(Picture(upperSymbolPicture[w.machine.upperBoard[cell]], 225 + 90 * column, 170 - 60 * level));
-            }
-        EXPECT_EQ(w.presentation.log.StartingWith("DrawPicture"), board);
+        EXPECT_EQ(w.presentation.log.StartingWith("DrawPicture"), BoardPictures(w.machine.upperBoard));
         EXPECT_EQ(w.presentation.log.lines.back(), "SaveValues");
     }
 }
@@ -168,8 +162,9 @@ TEST_F(UpperPlay, EachOutcomeStartsWhatItWon)
         EXPECT_EQ(m.message, c.message ? std::string(c.message) : Premio(m.prize));
         EXPECT_EQ(log.lines.back(), "SaveValues");
         // A surprise plays its fanfare to the end before its feature starts.
-        if (c.sounds.back() == "PlaySound sorpresa.wav Sync")
+        if (c.sounds.back() == "PlaySound sorpresa.wav Sync") {
             EXPECT_LT(IndexOf(log, "PlaySound sorpresa.wav Sync"), IndexOf(log, c.timer));
+        }
 
         if (c.upperState == UpperPrizeHeld) {
             EXPECT_GT(m.prize, 0.0);
@@ -184,17 +179,14 @@ TEST_F(UpperPlay, EachOutcomeStartsWhatItWon)
             EXPECT_EQ(m.linesLit, 0);
             EXPECT_EQ(m.triesLeft, 3);
         }
-        if (c.upperState == UpperMultiply) EXPECT_TRUE(HasLuckLine(m)) << "the board keeps its Luck line";
+        if (c.upperState == UpperMultiply) {
+            EXPECT_TRUE(HasLuckLine(m)) << "the board keeps its Luck line";
+        }
         if (c.upperState == UpperHunt || c.upperState == UpperLightLine) {
             // The feature's own board is drawn over the rolled one: the last nine pictures.
             const auto pictures = log.StartingWith("DrawPicture");
             ASSERT_GE(pictures.size(), 18u);
-            std::vector<std::string> board;
-            for (int column = 0; column < 3; ++column)
-                for (int level = 2; level >= 0; --level)
-                    board.push_back(Picture(upperSymbolPicture[m.upperBoard[3 * column + level]], 225 + 90 * column,
-                                            170 - 60 * level));
-            EXPECT_EQ(std::vector<std::string>(pictures.end() - 9, pictures.end()), board);
+            EXPECT_EQ(std::vector<std::string>(pictures.end() - 9, pictures.end()), BoardPictures(m.upperBoard));
         }
     }
 }
@@ -295,7 +287,7 @@ TEST_F(UpperPlay, AHeldPrizeWithMoreThan120CreditsIsPaidInFull)
 
 TEST_F(UpperPlay, APressInATransientStateOnlyRefreshesAndSaves)
 {
-    for (int state : {UpperPayAll, 7, -1}) {
+    for (int state : {int{UpperPayAll}, 7, -1}) {
         UpperWorld w;
         w.machine.upperState = state;
         w.machine.bonus = 4;
@@ -324,7 +316,6 @@ TEST_F(UpperPlay, TheMegapotPressStopsTheLightAndPaysWhereItStops)
         {"the pot", {0, 0, 0, 0, 0}, 40, -1, {40, 40, 40, 40, 40}, 0},
         {"the rightmost lamp for a small pot", {0, 0, 0, 0, 3}, 20, 4, {12, 12, 12, 12, 12}, 20},
     };
-    const int lampX[5] = {10, 48, 86, 124, 162};
     for (const Case& c : cases)
         for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
