@@ -144,7 +144,14 @@ void Letrel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    for (const CLineShape& segment : segments)
-        segment.Paint(painter);
+    // Lines cross near their ends: dim ones go first so a lit line is never cut by them.
+    for (const CLineShape& segment : segments) {
+        if (segment.color != state.onColor)
+            segment.Paint(painter);
+    }
+    for (const CLineShape& segment : segments) {
+        if (segment.color == state.onColor)
+            segment.Paint(painter);
+    }
     point.Paint(painter);
 }

@@ -94,6 +94,13 @@ TEST(DigitCell, StartsFullyLitAndKeepsItsValueWhenRecoloured)
     EXPECT_EQ(cell.led(0).color, 0x000040);
     EXPECT_EQ(cell.led(2).color, 0x0000C0);
     EXPECT_EQ(cell.ledp().color, 0x000040);
+
+    // A digit kept standing by a point is recoloured with it, never left in the old colours.
+    cell.Valor(QStringLiteral("."));
+    cell.SetColor(0xFFC0C0, 0x404000);
+    EXPECT_EQ(LitSegments(cell), "23456.");
+    EXPECT_EQ(cell.led(2).color, 0xFFC0C0);
+    EXPECT_EQ(cell.led(0).color, 0x404000);
 }
 
 // At 840 x 1305 pixels one pixel is one twip, so the shapes land exactly on the layout rule.
