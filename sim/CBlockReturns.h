@@ -24,8 +24,8 @@ public:
         if (currentPlays == blockPlays) Close();
     }
 
-    const long long blockPlays;
-    const double thresholdPercent;
+    long long blockPlays;
+    double thresholdPercent;
     long long blocks = 0;
     long long passing = 0;  // blocks returning at least thresholdPercent
     double worstPercent = 0.0;

@@ -24,16 +24,14 @@ long long Cents(double euros)
 // The symbol a nudge puzzle hides: the fill around it holds no symbol on all three reels.
 int HiddenSymbol(const CMachine& m)
 {
-    for (int symbol = Orange; symbol <= BlueBar; ++symbol) {
-        int reelsWithIt = 0;
-        for (const auto& reel : m.reels)
-            for (int slot = 1; slot < 6; ++slot)
-                if (reel[slot] == symbol) {
-                    ++reelsWithIt;
-                    break;
-                }
-        if (reelsWithIt == 3) return symbol;
+    unsigned onEveryReel = ~0u;
+    for (const auto& reel : m.reels) {
+        unsigned onThisReel = 0;
+        for (int slot = 1; slot < 6; ++slot) onThisReel |= 1u << (reel[slot] & 31);
+        onEveryReel &= onThisReel;
     }
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
+        if (onEveryReel & (1u << symbol)) return symbol;
     return Bell;
 }
 
@@ -99,7 +97,7 @@ CSimulator::Before CSimulator::Take() const
 long long CSimulator::Account(const Before& before, bool upperMoney, BonusSource source)
 {
     if (machine.totalPlays != before.totalPlays) stats.Stake(upperMoney);
-    long long cents = Cents(machine.moneyPaid - before.moneyPaid);
+    long long cents = machine.moneyPaid != before.moneyPaid ? Cents(machine.moneyPaid - before.moneyPaid) : 0;
     if (cents) stats.Pay(cents, upperMoney);
     long long earned = machine.bonus - before.bonus;
     if (machine.totalPlays != before.totalPlays && upperMoney) {

@@ -31,7 +31,7 @@ void FillBank(CMachine& machine)
     machine.totalPlays = 1000000000;
 }
 
-struct Run {
+struct PolicyRun {
     CMachine machine;
     SimOptions options;
     CSimStats stats;
@@ -49,7 +49,7 @@ struct Run {
 
 TEST(SimStatistics, FullBankDrawsPrizesInTheDesignedShares)
 {
-    Run run;
+    PolicyRun run;
     FillBank(run.machine);
     run.options.seed = 20240611;
     run.options.spendBonus = false;
@@ -78,7 +78,7 @@ TEST(SimStatistics, FullBankDrawsPrizesInTheDesignedShares)
 
 TEST(SimStatistics, FullBankUpperGamePassesItsThresholdAQuarterOfTheTime)
 {
-    Run run;
+    PolicyRun run;
     FillBank(run.machine);
     run.options.seed = 77;
     run.options.gambleTo = 1000.0;  // every prize gambled until lost: bonus for the upper game
@@ -109,7 +109,7 @@ TEST(SimStatistics, CountsAgreeWithTheMachineForEveryPolicy)
         {1000.0, HoldPolicy::None, NudgePolicy::Smart, false, UpperPrizePolicy::Collect},
     };
     for (const Case& c : cases) {
-        Run run;
+        PolicyRun run;
         run.options.gambleTo = c.gambleTo;
         run.options.hold = c.hold;
         run.options.nudge = c.nudge;
@@ -129,7 +129,11 @@ TEST(SimStatistics, CountsAgreeWithTheMachineForEveryPolicy)
         EXPECT_EQ(m.upperState, UpperIdle);
         EXPECT_EQ(s.series.blocks, 12);
         EXPECT_EQ(s.cycles.blocks, 3);
-        if (!c.spendBonus) EXPECT_EQ(s.upperPlays, 0);
-        if (c.gambleTo == 0.0) EXPECT_EQ(s.gambles, 0);
+        if (!c.spendBonus) {
+            EXPECT_EQ(s.upperPlays, 0);
+        }
+        if (c.gambleTo == 0.0) {
+            EXPECT_EQ(s.gambles, 0);
+        }
     }
 }
