@@ -16,7 +16,7 @@ void CMachine::ComposeLosingBoard(int excluded)
     int* const b = upperBoard;
     int* const flagged = excludedSymbols;
     for (int s = 0; s < upperSymbolCount; ++s) flagged[s] = 0;
-    if (excluded != upperSymbolCount) flagged[excluded] = 1;
+    if (excluded >= 0 && excluded < upperSymbolCount) flagged[excluded] = 1;  // 7: none
 
     // Column 0, then column 2, then the centre column, each from the top down.
     constexpr int fillOrder[9] = {2, 1, 0, 8, 7, 6, 5, 4, 3};
