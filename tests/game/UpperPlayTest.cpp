@@ -196,6 +196,7 @@ TEST_F(UpperPlay, AWinWithMoreThan120CreditsIsPaidAtOnceThroughCollect)
     auto setup = [](CMachine& m) {
         m.bonus = 130;
         m.bankUnits = richBank;
+        m.totalPlays = richBank;  // the counters add up before the play
     };
     const unsigned seed = FindSeed(setup, Press, [](const CMachine& m) { return m.moneyPaid >= 8.0; });
     UpperWorld w;
@@ -292,8 +293,13 @@ TEST_F(UpperPlay, APressInATransientStateOnlyRefreshesAndSaves)
         w.machine.upperState = state;
         w.machine.bonus = 4;
         w.game.OnUpperButton();
-        EXPECT_EQ(w.presentation.log.lines.back(), "SaveValues") << "state " << state;
-        EXPECT_EQ(w.presentation.log.Count("SaveValues"), 1);
+        // The tail: the displays are refreshed, then the values saved.
+        const CallLog& log = w.presentation.log;
+        ASSERT_FALSE(log.lines.empty()) << "state " << state;
+        EXPECT_EQ(log.lines.back(), "SaveValues") << "state " << state;
+        EXPECT_EQ(log.Count("SaveValues"), 1);
+        EXPECT_EQ(log.StartingWith("message.text").size(), 1u);
+        EXPECT_LT(IndexOf(log, "message.text \"\""), IndexOf(log, "SaveValues"));
         EXPECT_TRUE(w.presentation.log.StartingWith("DrawPicture").empty());
         EXPECT_TRUE(w.presentation.log.StartingWith("PlaySound").empty());
         EXPECT_EQ(w.machine.bonus, 4);
