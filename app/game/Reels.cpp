@@ -55,6 +55,7 @@ void SpinPass(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std
 void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std::span<const int> reels,
                 int passes)
 {
+    if (!presentation.Animates()) return;
     for (int i = 0; i < passes; ++i) SpinPass(game, presentation, reelSpeed, reels);
 }
 
