@@ -1,5 +1,5 @@
-#include <algorithm>
-#include <vector>
+#include <cstddef>
+#include <span>
 
 #include "app/game/CKavrimGame.h"
 #include "app/game/Pacing.h"
@@ -43,7 +43,7 @@ namespace {
 
 // One pass: every reel of the set slides once down its strip, from row 540 towards 0.
 // The strip repeats its first three symbols at its end, so passes join without a jump.
-void SpinPass(CKavrimGame& game, IPresentation& presentation, int reelSpeed, const std::vector<int>& reels)
+void SpinPass(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std::span<const int> reels)
 {
     if (!presentation.Animates()) return;
     for (int offset = passStartOffset; offset > 0; offset -= frameStep[reelSpeed]) {
@@ -52,9 +52,10 @@ void SpinPass(CKavrimGame& game, IPresentation& presentation, int reelSpeed, con
     }
 }
 
-void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, const std::vector<int>& reels,
+void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std::span<const int> reels,
                 int passes)
 {
+    if (!presentation.Animates()) return;
     for (int i = 0; i < passes; ++i) SpinPass(game, presentation, reelSpeed, reels);
 }
 
@@ -63,30 +64,37 @@ void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, c
 void CKavrimGame::SpinAll()
 {
     // Reel 1 turns three passes, reel 2 five and reel 3 six: they stop left to right.
-    SpinPasses(*this, presentation, reelSpeed, {1, 2, 3}, 3);
+    // Fixed sets, no allocation: the simulator spins millions of times a second.
+    static constexpr int allThree[] = {1, 2, 3};
+    SpinPasses(*this, presentation, reelSpeed, allThree, 3);
     DrawReel(1);
-    SpinPasses(*this, presentation, reelSpeed, {2, 3}, 2);
+    SpinPasses(*this, presentation, reelSpeed, std::span(allThree).subspan(1), 2);
     DrawReel(2);
-    SpinPasses(*this, presentation, reelSpeed, {3}, 1);
+    SpinPasses(*this, presentation, reelSpeed, std::span(allThree).subspan(2), 1);
     DrawReel(3);
 }
 
 void CKavrimGame::SpinReels(std::initializer_list<int> reels)
 {
-    std::vector<int> spinning(reels);
-    std::sort(spinning.begin(), spinning.end());
-    spinning.erase(std::unique(spinning.begin(), spinning.end()), spinning.end());
-    if (spinning.empty()) return;
-    if (spinning.size() >= 3) {
+    // Each reel once, in reel order.
+    bool turns[4] = {};
+    for (int reel : reels)
+        if (reel >= 1 && reel <= 3) turns[reel] = true;
+    int spinning[3];
+    std::size_t count = 0;
+    for (int reel = 1; reel <= 3; ++reel)
+        if (turns[reel]) spinning[count++] = reel;
+    if (count == 0) return;
+    if (count >= 3) {
         SpinAll();
         return;
     }
     // The free spin after holds: the reels that were let go turn four passes together,
     // then the first stops and the second turns two more.
-    SpinPasses(*this, presentation, reelSpeed, spinning, 4);
+    SpinPasses(*this, presentation, reelSpeed, std::span<const int>(spinning, count), 4);
     DrawReel(spinning[0]);
-    if (spinning.size() == 2) {
-        SpinPasses(*this, presentation, reelSpeed, {spinning[1]}, 2);
+    if (count == 2) {
+        SpinPasses(*this, presentation, reelSpeed, std::span<const int>(spinning + 1, 1), 2);
         DrawReel(spinning[1]);
     }
 }
