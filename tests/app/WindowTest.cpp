@@ -33,6 +33,19 @@ TEST_F(WindowTest, StartsWithButtonsDisabledAndTheStartupSpinEnablesThem)
     EXPECT_TRUE(dlg->timer.isActive());
     EXPECT_EQ(dlg->timer.interval(), 2000);
 
+    // The meters read zero; the message line settles the greeting out of random characters.
+    const std::pair<CLedDisplay*, const char*> meters[] = {
+        {dlg->ui.display1057, "  0.00"},     {dlg->ui.display1058, "  0"},
+        {dlg->ui.display1094, " 0.00"},      {dlg->ui.display1095, "  0.000000"},
+        {dlg->ui.display1096, "  0.000000"}, {dlg->ui.display1056, "1"},
+        {dlg->ui.display1093, "1"},          {dlg->ui.display1055, "MIRVO SLOT"},
+    };
+    for (const auto& [display, shown] : meters) EXPECT_EQ(display->storedText(), shown) << shown;
+    EXPECT_EQ(dlg->ui.display1055->mode(), "RAND");
+    EXPECT_EQ(dlg->ui.display1055->cellCount(), 11);
+    EXPECT_EQ(dlg->ui.display1058->colorName(), "R");
+    EXPECT_EQ(dlg->ui.display1094->colorName(), "B");
+
     // The first tick, two seconds on, spins the reels and opens the game.
     ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.playButton->isEnabled(); }, 5000));
     for (QPushButton* button : GameButtons(*dlg)) EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
