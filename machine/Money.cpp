@@ -1,4 +1,5 @@
 #include "machine/CMachine.h"
+#include "machine/Money.h"
 
 double CMachine::Bank() const
 {
@@ -8,4 +9,9 @@ double CMachine::Bank() const
 int CMachine::UpperSteps() const
 {
     return static_cast<int>(prize / 4.0);
+}
+
+int EurosToUnits(double euros)
+{
+    return static_cast<int>(euros / 0.2);
 }

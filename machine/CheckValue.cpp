@@ -1,0 +1,41 @@
+#include <cstdint>
+
+#include "machine/CMachine.h"
+
+namespace {
+
+// (sum of the six counters) x multiplier + addend, wrapping in 32 bits. Done in unsigned
+// arithmetic, where wrapping is defined; the conversion back to int is modular.
+int CheckValueOf(const CMachine& m)
+{
+    const unsigned sum = static_cast<unsigned>(m.totalPlays) + static_cast<unsigned>(m.paidUnits) +
+                         static_cast<unsigned>(m.potUnits) + static_cast<unsigned>(m.bankUnits) +
+                         static_cast<unsigned>(m.bonus) + static_cast<unsigned>(m.megapot);
+    return static_cast<int>(sum * static_cast<unsigned>(CMachine::checkMultiplier) +
+                            static_cast<unsigned>(CMachine::checkAddend));
+}
+
+}  // namespace
+
+void CMachine::ComputeCheckValue()
+{
+    checkValue = CheckValueOf(*this);
+}
+
+bool CMachine::VerifyValues()
+{
+    // Every stake went to the bank or the pot and every payment from the bank to the paid
+    // counter, so the three unit counters add up to the plays, exactly (no wrapping).
+    const bool relationOk = std::int64_t{totalPlays} - paidUnits - potUnits - bankUnits == 0;
+    const bool checkOk = CheckValueOf(*this) == checkValue;
+    if (relationOk && checkOk) {
+        return true;
+    }
+    bankUnits = 0;
+    potUnits = 0;
+    totalPlays = 0;
+    paidUnits = 0;
+    bonus = 0;
+    megapot = 0;
+    return false;
+}

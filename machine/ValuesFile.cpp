@@ -1,0 +1,149 @@
+#include "machine/ValuesFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "machine/CMachine.h"
+
+namespace {
+
+constexpr int valueCount = 25;
+
+// The fields in file order: the six counters, the base reels row by row from the bottom,
+// the upper board row by row from the bottom (cell = 3 x column + level), the check value.
+void ListFields(CMachine& m, int* (&fields)[valueCount])
+{
+    int* order[valueCount] = {
+        &m.totalPlays, &m.paidUnits, &m.potUnits, &m.bankUnits, &m.bonus, &m.megapot,
+        &m.reels[0][0], &m.reels[1][0], &m.reels[2][0],
+        &m.reels[0][1], &m.reels[1][1], &m.reels[2][1],
+        &m.reels[0][2], &m.reels[1][2], &m.reels[2][2],
+        &m.upperBoard[0], &m.upperBoard[3], &m.upperBoard[6],
+        &m.upperBoard[1], &m.upperBoard[4], &m.upperBoard[7],
+        &m.upperBoard[2], &m.upperBoard[5], &m.upperBoard[8],
+        &m.checkValue,
+    };
+    for (int i = 0; i < valueCount; ++i) {
+        fields[i] = order[i];
+    }
+}
+
+bool IsSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Skips white space, then reads an optionally signed decimal integer that fits in 32 bits.
+// Anything else (end of file, junk, a value out of range) is a failed read.
+bool ReadValue(std::FILE* file, int& value)
+{
+    int c = std::getc(file);
+    while (IsSpace(c)) {
+        c = std::getc(file);
+    }
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = std::getc(file);
+    }
+    if (c < '0' || c > '9') {
+        return false;
+    }
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t magnitude = 0;
+    while (c >= '0' && c <= '9') {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return false;
+        }
+        c = std::getc(file);
+    }
+    if (c != EOF) {
+        std::ungetc(c, file);
+    }
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced only loses that.
+void SyncFolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+void LoadValues(CMachine& machine, const char* path)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return;  // no file: the machine starts new
+    }
+    int* fields[valueCount];
+    ListFields(machine, fields);
+    for (int* field : fields) {
+        int value = 0;
+        if (!ReadValue(file, value)) {
+            break;  // a failed read leaves this and every later field as it was
+        }
+        *field = value;
+    }
+    std::fclose(file);
+}
+
+bool SaveValues(CMachine& machine, const char* path)
+{
+    machine.ComputeCheckValue();
+    int* fields[valueCount];
+    ListFields(machine, fields);
+    char text[valueCount * 14];  // "-2147483648\r\n" is 13 characters
+    std::size_t length = 0;
+    for (const int* field : fields) {
+        length += static_cast<std::size_t>(
+            std::snprintf(text + length, sizeof text - length, "%d\r\n", *field));
+    }
+
+    // The new content goes to a file of its own beside the old one and replaces it only
+    // when it is complete and on disk, so a crash or a full disk never leaves a cut file.
+    const std::string finalPath = path;
+    const std::string newPath = finalPath + ".new";
+    const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd, text, length) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(newPath.c_str(), finalPath.c_str()) != 0) {
+        ::unlink(newPath.c_str());
+        return false;
+    }
+    SyncFolderOf(finalPath);
+    return true;
+}

@@ -1,0 +1,22 @@
+#include "sim/CBlockReturns.h"
+
+#include <cmath>
+
+void CBlockReturns::Close()
+{
+    // A paid play stakes 20 cents.
+    double percent = 100.0 * static_cast<double>(currentCents) / (20.0 * static_cast<double>(blockPlays));
+    ++blocks;
+    if (percent >= thresholdPercent) ++passing;
+    if (blocks == 1 || percent < worstPercent) worstPercent = percent;
+    double delta = percent - meanPercent;
+    meanPercent += delta / static_cast<double>(blocks);
+    sumSquares += delta * (percent - meanPercent);
+    currentPlays = 0;
+    currentCents = 0;
+}
+
+double CBlockReturns::StandardDeviation() const
+{
+    return blocks > 1 ? std::sqrt(sumSquares / static_cast<double>(blocks - 1)) : 0.0;
+}

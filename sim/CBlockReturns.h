@@ -1,0 +1,42 @@
+#pragma once
+
+// The return of consecutive blocks of paid plays, each judged on its own: how many blocks
+// returned at least a threshold, the worst block, and the mean and spread of the block
+// returns (batch means, for an interval that holds although the plays of one cycle of
+// holds, nudges and gambles depend on each other). Fixed size, whatever the run's length.
+class CBlockReturns {
+public:
+    CBlockReturns(long long blockPlays, double thresholdPercent)
+        : blockPlays(blockPlays), thresholdPercent(thresholdPercent)
+    {
+    }
+
+    // A paid play begins; the block before it is judged when it was full.
+    void Stake()
+    {
+        if (currentPlays == blockPlays) Close();
+        ++currentPlays;
+    }
+    void Pay(long long cents) { currentCents += cents; }
+    // The run has ended: judges the last block when it is full.
+    void Finish()
+    {
+        if (currentPlays == blockPlays) Close();
+    }
+
+    long long blockPlays;
+    double thresholdPercent;
+    long long blocks = 0;
+    long long passing = 0;  // blocks returning at least thresholdPercent
+    double worstPercent = 0.0;
+    double meanPercent = 0.0;
+    double sumSquares = 0.0;  // of the deviations from the mean, updated one block at a time
+
+    double StandardDeviation() const;
+
+private:
+    void Close();
+
+    long long currentPlays = 0;
+    long long currentCents = 0;
+};

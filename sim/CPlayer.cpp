@@ -1,0 +1,65 @@
+#include "sim/CPlayer.h"
+
+#include "machine/CMachine.h"
+
+namespace {
+
+// What each base symbol pays, to prefer the dearer line when two are in reach.
+constexpr double linePrize[baseSymbolCount] = {0.0, 0.8, 1.6, 2.4, 4.0, 8.0, 20.0, 40.0, 80.0};
+
+}  // namespace
+
+bool CPlayer::Gambles(double prize) const
+{
+    return prize > 0.0 && prize < options.gambleTo;
+}
+
+int CPlayer::HoldMask(const CMachine& machine) const
+{
+    if (options.hold == HoldPolicy::None) return 0;
+    const int p1 = machine.reels[0][1], p2 = machine.reels[1][1], p3 = machine.reels[2][1];
+    int mask = 0;
+    int symbol = Bell;
+    if (p1 == p2) { mask = 0b011; symbol = p1; }
+    else if (p2 == p3) { mask = 0b110; symbol = p2; }
+    else if (p1 == p3) { mask = 0b101; symbol = p1; }
+    // An Orange held alone on reel 3 completes the line for half the draws, against less
+    // than a third for the held pair; every other symbol does better held in pairs.
+    if (options.hold == HoldPolicy::Best && symbol == Orange && (mask & 0b100)) mask = 0b100;
+    return mask;
+}
+
+int CPlayer::NudgeReel(const CMachine& machine) const
+{
+    if (options.nudge == NudgePolicy::None || machine.nudgesLeft <= 0) return 0;
+    const int left = machine.nudgesLeft;
+    int bestReel = 0;
+    double bestPrize = 0.0;
+    bool bestComplete = false;
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol) {
+        int seen = 0, cost = 0, reelToNudge = 0, unseenReel = 0;
+        for (int r = 0; r < 3; ++r) {
+            if (machine.reels[r][1] == symbol) {
+                ++seen;
+            } else if (machine.reels[r][2] == symbol) {
+                ++seen;
+                ++cost;
+                if (!reelToNudge) reelToNudge = r + 1;
+            } else {
+                unseenReel = r + 1;
+            }
+        }
+        // A line in sight: every reel shows the symbol on the pay line or just above it.
+        bool complete = seen == 3 && cost > 0 && cost <= left;
+        // Two reels show it and the nudges would still reach two rows up on the third:
+        // nudge the third to see what comes.
+        bool worthLooking = seen == 2 && cost + 2 <= left;
+        if (!complete && !worthLooking) continue;
+        if (bestComplete && !complete) continue;
+        if (complete == bestComplete && linePrize[symbol] <= bestPrize) continue;
+        bestComplete = complete;
+        bestPrize = linePrize[symbol];
+        bestReel = complete ? reelToNudge : unseenReel;
+    }
+    return bestReel;
+}

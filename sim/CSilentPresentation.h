@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/game/IPresentation.h"
+
+// The window for a machine nobody watches: it draws, plays and saves nothing and animates
+// nothing, so a spin ends at once. It only remembers whether the game timer runs, which
+// the player needs to know to let a megapot or a feature run before pressing.
+class CSilentPresentation final : public IPresentation {
+public:
+    bool timerRunning = false;
+    int timerPeriodMs = 0;
+
+    void DrawPicture(int, int, int) override {}
+    void DrawStripWindow(int, int, int, int) override {}
+    void FrameDone(int) override {}
+    bool Animates() const override { return false; }
+    std::time_t CurrentSeconds() override { return 0; }
+    void PlaySound(const char*, SoundMode) override {}
+    void StopSound() override {}
+    void StartTimer(int periodMs) override
+    {
+        timerRunning = true;
+        timerPeriodMs = periodMs;
+    }
+    void StopTimer() override { timerRunning = false; }
+    void EnablePlayButton(bool) override {}
+    void EnableGameButtons(bool) override {}
+    void SetReelButtonCaptions(const char*) override {}
+    // The simulator saves the machine itself at the end of a run, when asked to.
+    void SaveValues() override {}
+};

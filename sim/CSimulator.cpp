@@ -1,0 +1,288 @@
+#include "sim/CSimulator.h"
+
+#include <cmath>
+
+#include "machine/CMachine.h"
+#include "machine/Roll.h"
+
+namespace {
+
+// Presses in a row without a stake before the run is declared stuck. A real cycle needs a
+// handful: a feature, a held prize collected step by step, a few gambles.
+constexpr long long stuckPresses = 1000000;
+
+bool ThreeOfAKind(const CMachine& m)
+{
+    return m.reels[0][1] == m.reels[1][1] && m.reels[1][1] == m.reels[2][1];
+}
+
+long long Cents(double euros)
+{
+    return std::llround(euros * 100.0);
+}
+
+// The symbol a nudge puzzle hides: the fill around it holds no symbol on all three reels.
+int HiddenSymbol(const CMachine& m)
+{
+    unsigned onEveryReel = ~0u;
+    for (const auto& reel : m.reels) {
+        unsigned onThisReel = 0;
+        for (int slot = 1; slot < 6; ++slot) onThisReel |= 1u << (reel[slot] & 31);
+        onEveryReel &= onThisReel;
+    }
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
+        if (onEveryReel & (1u << symbol)) return symbol;
+    return Bell;
+}
+
+}  // namespace
+
+CSimulator::CSimulator(CMachine& machine, const SimOptions& options)
+    : machine(machine), options(options), game(machine, reelSpeed, presentation, DisplaySet{}), player(options)
+{
+    SeedRoll(options.seed);
+}
+
+bool CSimulator::Run(long long plays, ProgressFunction progress, void* context)
+{
+    const long long target = stats.plays + plays;
+    long long pressesWithoutStake = 0;
+    long long nextReport = stats.plays + progressStride;
+    while (true) {
+        long long playsBefore = stats.plays;
+        if (!Step(stats.plays < target)) break;
+        if (stats.plays != playsBefore) {
+            pressesWithoutStake = 0;
+            if (progress && stats.plays >= nextReport) {
+                progress(stats.plays, target, context);
+                nextReport += progressStride;
+            }
+        } else if (++pressesWithoutStake > stuckPresses) {
+            failure = "the machine stopped answering: a million presses without a stake";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSimulator::Step(bool stakeAllowed)
+{
+    if (machine.upperState != UpperIdle) {
+        UpperTurn();
+        return true;
+    }
+    switch (machine.baseState) {
+    case BaseIdle:
+        if (!stakeAllowed) return false;
+        if (options.spendBonus && machine.bonus >= 1) UpperPlay();
+        else PaidPlay();
+        return true;
+    case BaseHoldsOffered:
+        Holds();
+        return true;
+    case BaseNudgesOffered:
+        Nudges();
+        return true;
+    default:  // a prize showing, raised or not
+        PrizeShowing();
+        return true;
+    }
+}
+
+CSimulator::Before CSimulator::Take() const
+{
+    return {machine.totalPlays, machine.moneyPaid, machine.bonus};
+}
+
+long long CSimulator::Account(const Before& before, bool upperMoney, BonusSource source)
+{
+    if (machine.totalPlays != before.totalPlays) stats.Stake(upperMoney);
+    long long cents = machine.moneyPaid != before.moneyPaid ? Cents(machine.moneyPaid - before.moneyPaid) : 0;
+    if (cents) stats.Pay(cents, upperMoney);
+    long long earned = machine.bonus - before.bonus;
+    if (machine.totalPlays != before.totalPlays && upperMoney) {
+        ++stats.bonusSpent;
+        ++earned;
+    }
+    if (earned > 0) {
+        stats.bonusEarned += earned;
+        if (source == BonusSource::Lines) stats.bonusFromLines += earned;
+        else if (source == BonusSource::Gambles) stats.bonusFromGambles += earned;
+        else if (source == BonusSource::Exchange) stats.bonusFromExchange += earned;
+    }
+    return cents;
+}
+
+void CSimulator::CountWin(long long paidNow, long long& bySource)
+{
+    bool showing = machine.baseState == BasePrizeShowing;
+    if (!showing && paidNow == 0) return;
+    ++stats.wins;
+    ++bySource;
+    int symbol = machine.reels[0][1];
+    if (symbol >= 0 && symbol < baseSymbolCount) ++stats.winsBySymbol[symbol];
+    stats.winCents += showing ? Cents(machine.prize) : paidNow;
+    if (!showing) {
+        ++stats.prizesCollected;
+        ++stats.prizesCollectedAtOnce;
+    }
+}
+
+void CSimulator::PaidPlay()
+{
+    Before before = Take();
+    game.OnPlay();
+    long long paid = Account(before, false, BonusSource::Lines);
+
+    int threshold = machine.winThreshold;
+    if (threshold < 100) stats.expectedPrizeDraws += (100 - threshold) / 100.0;
+    if (machine.lastDraw >= threshold) {
+        ++stats.prizeDraws;
+        if (ThreeOfAKind(machine)) {
+            ++stats.drawnBySymbol[machine.reels[0][1]];
+        } else if (machine.baseState == BaseNudgesOffered) {
+            ++stats.nudgePuzzles;
+            ++stats.drawnBySymbol[HiddenSymbol(machine)];
+        } else {
+            ++stats.drawsNotAffordable;
+        }
+    }
+    CountOffers();
+    CountWin(paid, stats.winsDirect);
+}
+
+void CSimulator::CountOffers()
+{
+    if (machine.baseState == BaseHoldsOffered) ++stats.holdsOffered;
+    if (machine.baseState == BaseNudgesOffered) {
+        ++stats.nudgesOffered;
+        // A puzzle is told by its hidden symbol before the first nudge moves the reels.
+        puzzleOffered = HiddenSymbol(machine) != Bell;
+    }
+}
+
+void CSimulator::Holds()
+{
+    int mask = player.HoldMask(machine);
+    for (int reel = 1; reel <= 3; ++reel)
+        if (mask & (1 << (reel - 1))) game.OnReelButton(reel);
+    Before before = Take();
+    game.OnPlay();
+    ++stats.heldPlays;
+    long long paid = Account(before, false, BonusSource::Lines);
+    if (machine.baseState == BaseHoldsOffered) ++stats.holdsOfferedAgain;
+    CountOffers();
+    CountWin(paid, stats.winsHeld);
+}
+
+void CSimulator::Nudges()
+{
+    int reel = player.NudgeReel(machine);
+    Before before = Take();
+    if (reel) {
+        ++stats.nudgesUsed;
+        game.OnReelButton(reel);
+    } else {
+        game.OnPlay();
+    }
+    long long paid = Account(before, false, BonusSource::Lines);
+    if (machine.baseState == BaseNudgesOffered) return;
+    long long winsBefore = stats.wins;
+    CountWin(paid, stats.winsNudged);
+    if (puzzleOffered && stats.wins != winsBefore) ++stats.nudgePuzzlesSolved;
+}
+
+void CSimulator::PrizeShowing()
+{
+    Before before = Take();
+    if (player.Gambles(machine.prize)) {
+        game.OnPlay();
+        ++stats.gambles;
+        if (machine.baseState == BasePrizeRaised) ++stats.gamblesWon;
+        else ++stats.gamblesLost;
+        Account(before, false, BonusSource::Gambles);
+    } else {
+        game.OnCollect();
+        ++stats.prizesCollected;
+        Account(before, false, BonusSource::None);
+    }
+}
+
+void CSimulator::UpperPlay()
+{
+    Before before = Take();
+    game.OnUpperButton();
+    long long paid = Account(before, true, BonusSource::None);
+    int threshold = machine.winThreshold;
+    if (threshold < 100) stats.expectedUpperPasses += (100 - threshold) / 100.0;
+    if (machine.upperState != UpperIdle || paid > 0) ++stats.upperPasses;
+    switch (machine.upperState) {
+    case UpperPrizeHeld:
+        ++stats.upperPrizes;
+        stats.upperPrizeCents += Cents(machine.prize);
+        break;
+    case UpperMegapot:
+        ++stats.megapots;
+        break;
+    case UpperHunt:
+    case UpperLightLine:
+    case UpperMultiply:
+        ++stats.features[machine.upperState - UpperHunt];
+        break;
+    default:
+        if (paid > 0) {  // won with more than 120 credits: paid at once
+            ++stats.upperPrizes;
+            stats.upperPrizeCents += paid;
+        }
+        break;
+    }
+}
+
+void CSimulator::Tick()
+{
+    for (int i = 0; i < options.ticks && presentation.timerRunning; ++i) game.OnTimer();
+}
+
+void CSimulator::UpperTurn()
+{
+    const int state = machine.upperState;
+    Before before = Take();
+    if (state == UpperPrizeHeld) {
+        if (options.upperPrize == UpperPrizePolicy::Exchange) {
+            int steps = machine.upperSteps;
+            game.OnUpperButton();
+            long long paid = Account(before, true, BonusSource::Exchange);
+            if (machine.upperSteps > steps) ++stats.stepsDoubled;
+            else if (paid == 0 && machine.upperSteps < steps) ++stats.stepsExchanged;
+        } else {
+            game.OnCollect();
+            Account(before, true, BonusSource::None);
+        }
+        return;
+    }
+    if (state == UpperPayAll) {  // only ever passing within a press; pay it as the machine would
+        game.OnCollect();
+        Account(before, true, BonusSource::None);
+        return;
+    }
+
+    Tick();
+    const int potBefore = machine.megapot;
+    game.OnUpperButton();
+    Account(before, true, BonusSource::None);
+    const int after = machine.upperState;
+    if (state == UpperMegapot && after != UpperMegapot) {
+        stats.megapotCents += Cents(machine.prize);
+        if (potBefore > 0 && machine.megapot == 0 && std::fabs(machine.prize - potBefore) < 1e-9) {
+            ++stats.potsWon;
+            stats.potCents += 100LL * potBefore;
+            if (potBefore > stats.largestPot) stats.largestPot = potBefore;
+        }
+    } else if (state >= UpperHunt && state <= UpperMultiply && after != state) {
+        if (after == UpperPrizeHeld) stats.featureCents[state - UpperHunt] += Cents(machine.prize);
+        if (after == UpperMegapot) {
+            ++stats.megapots;
+            ++stats.megapotsFromHunt;
+        }
+    }
+}

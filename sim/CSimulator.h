@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/game/CKavrimGame.h"
+#include "sim/CPlayer.h"
+#include "sim/CSilentPresentation.h"
+#include "sim/CSimStats.h"
+#include "sim/SimOptions.h"
+
+class CMachine;
+
+// Plays the machine as a player at the window would: the same handlers, pressed in the
+// order the player's policy chooses, the game timer ticked by hand while a megapot or a
+// feature runs. It reads what each press did from the machine and counts it.
+class CSimulator {
+public:
+    // Seeds the random source from the options.
+    CSimulator(CMachine& machine, const SimOptions& options);
+
+    // Called every progressStride plays with the plays done so far.
+    using ProgressFunction = void (*)(long long done, long long total, void* context);
+    static constexpr long long progressStride = 1 << 16;
+
+    // Plays until `plays` more paid plays have been staked, then ends the cycle under way
+    // (collects, finishes a feature) without a further stake. False when the machine stops
+    // answering the presses (failure() tells how), which only a broken handler can cause.
+    bool Run(long long plays, ProgressFunction progress = nullptr, void* context = nullptr);
+    // Judges the last cycle blocks; call once when the run is over.
+    void Finish() { stats.Finish(); }
+
+    const CSimStats& Stats() const { return stats; }
+    const char* Failure() const { return failure; }
+
+private:
+    struct Before {
+        int totalPlays;
+        double moneyPaid;
+        int bonus;
+    };
+    enum class BonusSource { Lines, Gambles, Exchange, None };
+
+    // One press or a run of ticks and a press, chosen from the states; false when the
+    // machine is idle and no stake is allowed.
+    bool Step(bool stakeAllowed);
+    void PaidPlay();
+    void UpperPlay();
+    void CountOffers();  // holds or nudges offered by the press that just ended
+    void Holds();
+    void Nudges();
+    void PrizeShowing();
+    void UpperTurn();
+    void Tick();
+
+    Before Take() const;
+    // Counts the stake, the payment and the bonus of the press that just ended.
+    long long Account(const Before& before, bool upperMoney, BonusSource source);
+    // A winning line showed (or was paid at once) after a press; where it came from.
+    void CountWin(long long paidNow, long long& bySource);
+
+    CMachine& machine;
+    const SimOptions& options;
+    CSilentPresentation presentation;
+    int reelSpeed = 4;
+    CKavrimGame game;
+    CPlayer player;
+    CSimStats stats;
+    const char* failure = nullptr;
+    bool puzzleOffered = false;  // the nudges on offer hide a prize
+};

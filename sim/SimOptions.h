@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+
+// How the simulated player plays: what a regular at the machine decides at each offer.
+enum class HoldPolicy {
+    Pair,  // hold the two reels that show the pair
+    None,  // hold nothing: the free play is a fresh decision
+    Best,  // the pair, except an Orange pair on reel 3: reel 3 alone completes more often
+};
+
+enum class NudgePolicy {
+    Smart,  // nudge toward a line the player can see (pay line and top row)
+    None,   // end the nudges at once with "JUGAR"
+};
+
+enum class UpperPrizePolicy {
+    Collect,   // "COBRAR", one 4-euro step a press
+    Exchange,  // "JUEGO SUPERIOR": each step for five bonus credits (or a doubled step)
+};
+
+struct SimOptions {
+    unsigned int seed = 1;
+    long long plays = 1000000;   // paid plays, base and upper, as the machine counts them
+    double gambleTo = 0.0;       // gamble a base prize while it is below this; 0 = always collect
+    HoldPolicy hold = HoldPolicy::Pair;
+    NudgePolicy nudge = NudgePolicy::Smart;
+    bool spendBonus = true;      // play the upper game whenever a credit is there
+    UpperPrizePolicy upperPrize = UpperPrizePolicy::Collect;
+    int ticks = 5;               // timer ticks a running megapot or feature gets before a press
+    double bankEuros = 0.0;      // added to the bank at the start, as earlier stakes
+    const char* valuesFile = nullptr;
+    bool json = false;
+    int progress = -1;           // -1 when long and standard error is a terminal, 0 never, 1 always
+};
+
+// Reads the command line into options. On a bad argument returns false with a one-line
+// reason in error. help is set when --help was asked for.
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, char* error, std::size_t errorSize);
+
+// The usage text printed by --help.
+extern const char* const simUsage;

@@ -1,0 +1,100 @@
+// How quickly the window comes up, how long a spin lasts on the real frame clock, how often
+// it reaches the screen and what it costs the processor. Run on a real display (Xvfb will
+// do); the figures are reported as counters.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/CKavrimDlg.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The window, from construction (values file, pictures, displays) to being exposed.
+void WindowOnScreen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        CKavrimDlg dlg;
+        dlg.show();
+        if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        dlg.timer.stop();
+    }
+}
+BENCHMARK(WindowOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One full spin at a given reel speed, on the real frame clock.
+void SpinAll(benchmark::State& state)
+{
+    CKavrimDlg dlg;
+    dlg.show();
+    if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
+    dlg.timer.stop();
+    dlg.reelSpeed = static_cast<int>(state.range(0));
+    long long flushes = 0;
+    double busy = 0, wall = 0;
+    for (auto _ : state) {
+        const long long before = dlg.surface->Flushes();
+        const double cpu = ProcessorSeconds();
+        const auto start = Clock::now();
+        dlg.game.SpinAll();
+        const double took = Seconds(Clock::now() - start);
+        state.SetIterationTime(took);
+        busy += ProcessorSeconds() - cpu;
+        wall += took;
+        flushes += dlg.surface->Flushes() - before;
+    }
+    state.counters["flushes_per_s"] = static_cast<double>(flushes) / wall;
+    state.counters["cpu_percent"] = 100.0 * busy / wall;
+}
+BENCHMARK(SpinAll)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The idle window once the greeting has settled: the share of one core it keeps using.
+void IdleWindow(benchmark::State& state)
+{
+    CKavrimDlg dlg;
+    dlg.show();
+    if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
+    dlg.timer.stop();
+    QTest::qWait(3000);
+    double busy = 0, wall = 0;
+    for (auto _ : state) {
+        const double cpu = ProcessorSeconds();
+        const auto start = Clock::now();
+        QTest::qWait(2000);
+        const double took = Seconds(Clock::now() - start);
+        state.SetIterationTime(took);
+        busy += ProcessorSeconds() - cpu;
+        wall += took;
+    }
+    state.counters["cpu_percent"] = 100.0 * busy / wall;
+}
+BENCHMARK(IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The window reads and writes its values file in the current folder: use a scratch one.
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "machine/Roll.h"
+#include "tests/machine/RollScript.h"
+
+namespace {
+
+TEST(Roll, SeedOneGivesTheGeneratorsKnownOpening)
+{
+    SeedRoll(1);
+    const int opening[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
+    for (int expected : opening) {
+        EXPECT_EQ(Roll(32768), expected);
+    }
+}
+
+TEST(Roll, FollowsTheFormulaForAnySeedAndModulus)
+{
+    for (unsigned int seed : {0u, 1u, 12345u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        SeedRoll(seed);
+        CRollModel model(seed);
+        for (int i = 0; i < 200; ++i) {
+            const int n = 1 + i % 100;
+            const int expected = model.Next(n);
+            ASSERT_EQ(Roll(n), expected) << "seed " << seed << " draw " << i;
+        }
+        EXPECT_EQ(RollState(), model.state);
+    }
+}
+
+TEST(Roll, ArrangedDrawsComeOutAsWanted)
+{
+    ASSERT_TRUE(ArrangeDraws({{100, 95}, {9, 8}, {3, 2}}));
+    EXPECT_EQ(Roll(100), 95);
+    EXPECT_EQ(Roll(9), 8);
+    EXPECT_EQ(Roll(3), 2);
+}
+
+}  // namespace
