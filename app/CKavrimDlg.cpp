@@ -10,6 +10,9 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include "app/CAboutDlg.h"
+#include "app/CSpeed.h"
+#include "app/CloseFade.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
@@ -56,7 +59,7 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
     connect(&timer, &QTimer::timeout, this, [this]() { OnTimer(); });
     ConnectButtons();
 
-    icon = QIcon(RenderPicture(iconPicture, devicePixelRatioF()));
+    icon = ApplicationIcon();
     OnInitDialog();
 }
 
@@ -192,17 +195,47 @@ void CKavrimDlg::OnPaint()
 
 void CKavrimDlg::OnSpeedCommand()
 {
-    // The speed dialog plugs in here.
+    CSpeed dialog(this);
+    dialog.speedChoice = reelSpeed;
+    dialog.exec();
+    reelSpeed = dialog.speedChoice;  // unchanged unless "OK" stored a new choice
 }
 
 void CKavrimDlg::OnAboutCommand()
 {
-    // The about box plugs in here.
+    CAboutDlg dialog(RenderPicture(aboutPicture, devicePixelRatioF()), this);
+    sound.Play("about.wav", CSound::Loop);
+    dialog.exec();
+    sound.Stop();
 }
 
 void CKavrimDlg::OnCloseWindow()
 {
-    // The farewell and the fade plug in here; for now the window just closes.
+    setWindowOpacity(1.0);
+    QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
+    farewell.exec();
+
+    // The game is over for the player: no tick runs behind a window that is fading away.
+    timer.stop();
+    FadeOut(*this, fadeStepMilliseconds);
+    ReleasePictures();
+}
+
+void CKavrimDlg::ReleasePictures()
+{
+    picturesById.clear();  // nothing more is drawn from here on
+    auto release = [](auto& group) {
+        for (QPixmap& picture : group) picture = QPixmap();
+    };
+    release(symbolPictures);
+    release(stripPictures);
+    release(upperSymbolPictures);
+    release(upperStripPictures);
+    release(litSymbolPictures);
+    release(litUpperSymbolPictures);
+    release(payPanelPictures);
+    lampOffPicture = QPixmap();
+    lampOnPicture = QPixmap();
 }
 
 void CKavrimDlg::closeEvent(QCloseEvent* event)

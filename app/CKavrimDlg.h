@@ -31,9 +31,12 @@ public:
     // Handlers of the message map.
     void OnTimer();
     void OnPaint();
-    // Hooks for the menu's commands and the close box: nothing yet beyond closing.
+    // "Opciones" / "Velocidad": the reel speed dialog.
     void OnSpeedCommand();
+    // "Ayuda" / "Acerca de Mirvo Slot": the about box, with its tune looping while it shows.
     void OnAboutCommand();
+    // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
+    // Enter end the window without it.
     void OnCloseWindow();
 
     // What the handler sequences draw, play and time with.
@@ -82,6 +85,8 @@ public:
     CKavrimGame game;
 
     static constexpr const char* valuesFile = "KRVMvalues.ram";
+    // Pause between the fade's 101 steps, so that it lasts about a third of a second.
+    int fadeStepMilliseconds = 3;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +98,7 @@ private:
     void OnInitDialog();
     void LoadPictures(qreal devicePixelRatio);
     void HideAuxiliaryControls();
+    void ReleasePictures();
     void BuildMenu();
     void ConnectButtons();
     DisplaySet Displays();

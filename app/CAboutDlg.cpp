@@ -1,4 +1,4 @@
-#include "app/dialogs/CAboutDlg.h"
+#include "app/CAboutDlg.h"
 
 #include <QPixmap>
 

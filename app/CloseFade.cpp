@@ -1,4 +1,4 @@
-#include "app/dialogs/CloseFade.h"
+#include "app/CloseFade.h"
 
 #include <QThread>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/dialogs/CAboutDlg.h"
+#include "app/CAboutDlg.h"
 
 TEST(CAboutDlg, ShowsTheNameTheVersionAndThePicture)
 {

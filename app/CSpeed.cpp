@@ -1,4 +1,4 @@
-#include "app/dialogs/CSpeed.h"
+#include "app/CSpeed.h"
 
 #include <QButtonGroup>
 

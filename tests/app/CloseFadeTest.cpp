@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/dialogs/CloseFade.h"
+#include "app/CloseFade.h"
 
 TEST(CloseFade, RunsFromOpaqueToInvisibleInIntegerSteps)
 {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/dialogs/CSpeed.h"
+#include "app/CSpeed.h"
 
 namespace {
 
