@@ -1,0 +1,42 @@
+#include "controls/Cifrax/Cifrax.h"
+
+namespace {
+
+// 6915 x 1305 twips, cell 0 at 60, 0 with 840 x 1305.
+const CDisplayTraits cifraxTraits{
+    .designSize = QSize(461, 87),
+    .firstCell = QRect(4, 0, 56, 87),
+    .foldPoints = true,
+    .markGroupCell = true,
+    .drawSet = QStringLiteral("0123456789. "),
+    .cellsFollowHeight = true,
+    .blackGround = true,
+};
+
+} // namespace
+
+Cifrax::Cifrax(QWidget* parent)
+    : CLedDisplay(cifraxTraits, parent)
+{
+    CreateFirstCell();
+}
+
+QWidget* Cifrax::NewCell()
+{
+    return new Cifrel(this);
+}
+
+void Cifrax::CellValor(int i, const QString& val)
+{
+    led(i)->Valor(val);
+}
+
+void Cifrax::CellCarac(int i, const QString& val)
+{
+    led(i)->Carac(val);
+}
+
+void Cifrax::CellSetColor(int i, int onn, int off)
+{
+    led(i)->SetColor(onn, off);
+}

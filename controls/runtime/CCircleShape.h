@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls/runtime/runtimeExport.h"
+
+#include <QRect>
+
+class QPainter;
+
+// An opaque, solidly filled circle inscribed in its box: the diameter is the box's smaller
+// side and the circle is centred in the box. One colour (0x00BBGGRR), no separate outline.
+struct RUNTIME_EXPORT CCircleShape {
+    QRect box;
+    int color = 0;
+
+    bool SetColor(int value);
+    void Paint(QPainter& painter) const;
+};

@@ -1,0 +1,23 @@
+#include "controls/runtime/CLineShape.h"
+
+#include "controls/runtime/ColorRef.h"
+
+#include <QPainter>
+#include <QPen>
+
+bool CLineShape::SetColor(int value)
+{
+    if (color == value)
+        return false;
+    color = value;
+    return true;
+}
+
+void CLineShape::Paint(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ColorFromRef(color), width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    painter.restore();
+}

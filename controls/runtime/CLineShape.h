@@ -1,0 +1,19 @@
+#pragma once
+
+#include "controls/runtime/runtimeExport.h"
+
+#include <QPointF>
+
+class QPainter;
+
+// A straight line of a given thickness with round ends, in one colour (0x00BBGGRR). The end
+// points are logical coordinates; a line centred on a pixel row or column uses x.5 values.
+struct RUNTIME_EXPORT CLineShape {
+    QPointF from;
+    QPointF to;
+    qreal width = 1;
+    int color = 0;
+
+    bool SetColor(int value);
+    void Paint(QPainter& painter) const;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/runtime/runtimeExport.h"
+
+#include <QChar>
+
+// The segment that one character of a segment list names: "0" to "9" that number, "A" to
+// "E" in either case 10 to 14. Any other character names none and gives -1.
+RUNTIME_EXPORT int SegmentNamedBy(QChar c);
