@@ -27,7 +27,9 @@ for target in values_file displays; do
   corpus="$root/build-fuzz/corpus/$target"
   log="$root/build-fuzz/$target.log"
   mkdir -p "$corpus"
-  if ! "$program" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
+  dict=()
+  [[ -f $root/tests/fuzz/$target.dict ]] && dict=(-dict="$root/tests/fuzz/$target.dict")
+  if ! "$program" "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
       -artifact_prefix="$root/build-fuzz/artifacts/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz: $target failed, input kept in build-fuzz/artifacts" >&2
