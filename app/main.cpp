@@ -1,7 +1,49 @@
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-int main()
+#include <QtGlobal>
+
+#include "app/CKavrimApp.h"
+
+namespace {
+
+const char* const noDisplay = "kavrim: there is no display to open the window on (DISPLAY is not set or cannot be reached)\n";
+
+// Before the application exists, Qt's complaints about a missing display end in an
+// abort with a page of advice; the player gets one line and a failure status instead.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
-    std::puts("kavrim: the machine is being built; its window is not there yet.");
-    return 0;
+    if (type == QtFatalMsg) {
+        std::fputs(noDisplay, stderr);
+        std::_Exit(1);
+    }
+    if (type == QtCriticalMsg) std::fprintf(stderr, "kavrim: %s\n", qPrintable(text));
+}
+
+bool SomeDisplayNamed()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0 &&
+        std::strncmp(platform, "wayland", 7) != 0)
+        return true;  // offscreen, vnc...: Qt needs no display server
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!SomeDisplayNamed()) {
+        std::fputs(noDisplay, stderr);
+        return 1;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
+    CKavrimApp app(argc, argv);
+    qInstallMessageHandler(previous);
+    return app.InitInstance();
 }

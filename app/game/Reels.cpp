@@ -1,11 +1,109 @@
-#include "app/game/CKavrimGame.h"
-#include "machine/CMachine.h"
+#include <algorithm>
+#include <vector>
 
-// Not built yet: each handler does nothing until its sequence lands.
-void CKavrimGame::DrawReel(int) {}
-void CKavrimGame::DrawAllReels() {}
-void CKavrimGame::DrawStripFrame(int, int) {}
-void CKavrimGame::SpinAll() {}
-void CKavrimGame::SpinReels(std::initializer_list<int>) {}
-void CKavrimGame::CalibrateSpeed() {}
-void CKavrimGame::StartupSpin() {}
+#include "app/game/CKavrimGame.h"
+#include "app/game/Pacing.h"
+#include "machine/CMachine.h"
+#include "resources/PictureIds.h"
+
+// The three base reels on screen: stopped reels are drawn symbol by symbol from the
+// machine, spinning reels are windows sliding down their strip pictures.
+
+namespace {
+
+constexpr int reelTop = 300;
+constexpr int rowHeight = 60;
+
+int ColumnX(int reel) { return 225 + 90 * (reel - 1); }
+
+}  // namespace
+
+void CKavrimGame::DrawReel(int reel)
+{
+    const int* slots = machine.reels[reel - 1];
+    // Top row first: slot 2 at the top of the window, slot 0 at the bottom.
+    for (int slot = 2; slot >= 0; --slot) {
+        const int symbol = slots[slot];
+        if (symbol < 0 || symbol >= baseSymbolCount) continue;  // the cell keeps what it showed
+        presentation.DrawPicture(baseSymbolPicture[symbol], ColumnX(reel), reelTop + (2 - slot) * rowHeight);
+    }
+}
+
+void CKavrimGame::DrawAllReels()
+{
+    for (int reel = 1; reel <= 3; ++reel) DrawReel(reel);
+}
+
+void CKavrimGame::DrawStripFrame(int reel, int offset)
+{
+    presentation.DrawStripWindow(baseStripPicture[reel - 1], offset, ColumnX(reel), reelTop);
+}
+
+namespace {
+
+// One pass: every reel of the set slides once down its strip, from row 540 towards 0.
+// The strip repeats its first three symbols at its end, so passes join without a jump.
+void SpinPass(CKavrimGame& game, IPresentation& presentation, int reelSpeed, const std::vector<int>& reels)
+{
+    if (!presentation.Animates()) return;
+    for (int offset = passStartOffset; offset > 0; offset -= frameStep[reelSpeed]) {
+        for (int reel : reels) game.DrawStripFrame(reel, offset);
+        presentation.FrameDone(spinFrameMicroseconds[reelSpeed]);
+    }
+}
+
+void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, const std::vector<int>& reels,
+                int passes)
+{
+    for (int i = 0; i < passes; ++i) SpinPass(game, presentation, reelSpeed, reels);
+}
+
+}  // namespace
+
+void CKavrimGame::SpinAll()
+{
+    // Reel 1 turns three passes, reel 2 five and reel 3 six: they stop left to right.
+    SpinPasses(*this, presentation, reelSpeed, {1, 2, 3}, 3);
+    DrawReel(1);
+    SpinPasses(*this, presentation, reelSpeed, {2, 3}, 2);
+    DrawReel(2);
+    SpinPasses(*this, presentation, reelSpeed, {3}, 1);
+    DrawReel(3);
+}
+
+void CKavrimGame::SpinReels(std::initializer_list<int> reels)
+{
+    std::vector<int> spinning(reels);
+    std::sort(spinning.begin(), spinning.end());
+    spinning.erase(std::unique(spinning.begin(), spinning.end()), spinning.end());
+    if (spinning.empty()) return;
+    if (spinning.size() >= 3) {
+        SpinAll();
+        return;
+    }
+    // The free spin after holds: the reels that were let go turn four passes together,
+    // then the first stops and the second turns two more.
+    SpinPasses(*this, presentation, reelSpeed, spinning, 4);
+    DrawReel(spinning[0]);
+    if (spinning.size() == 2) {
+        SpinPasses(*this, presentation, reelSpeed, {spinning[1]}, 2);
+        DrawReel(spinning[1]);
+    }
+}
+
+void CKavrimGame::CalibrateSpeed()
+{
+    presentation.StopTimer();
+    const std::time_t t0 = presentation.CurrentSeconds();
+    SpinAll();
+    const std::time_t span = presentation.CurrentSeconds() - t0;
+    // The slower a full spin, the larger the step the reels are given.
+    reelSpeed = span < 4 ? 0 : span < 6 ? 1 : span < 8 ? 2 : span < 10 ? 3 : 4;
+}
+
+void CKavrimGame::StartupSpin()
+{
+    CalibrateSpeed();
+    SpinAll();
+    presentation.EnableGameButtons(true);
+}

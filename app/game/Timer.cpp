@@ -1,6 +1,25 @@
 #include "app/game/CKavrimGame.h"
 #include "machine/CMachine.h"
 
-// Not built yet: each handler does nothing until its sequence lands.
-void CKavrimGame::OnTimer() {}
-void CKavrimGame::DrawWholeMachine() {}
+// The one game timer serves whichever feature started it last: timerMode says which.
+void CKavrimGame::OnTimer()
+{
+    switch (machine.timerMode) {
+    case TimerStartupSpin: StartupSpin(); break;
+    case TimerLightLine: LineTick(); break;
+    case TimerMegapot: DrawLampOn(5); break;
+    case TimerHunt: HuntTick(); break;
+    case TimerMultiply: MultiplyTick(); break;
+    case TimerPayPanel: DrawPayPanel(); break;
+    default: break;
+    }
+}
+
+// What a repaint restores from the machine. Lit cells, lines and lamps are not restored.
+void CKavrimGame::DrawWholeMachine()
+{
+    DrawAllReels();
+    for (int column = 0; column < 3; ++column) DrawUpperColumn(column);
+    DrawLampsOff();
+    DrawPayPanel();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The application: one per process. Its start-up routine runs the main window until it
+// ends. The displays are ordinary libraries linked into the program, so nothing needs
+// registering first.
+class CKavrimApp : public QApplication {
+public:
+    CKavrimApp(int& argc, char** argv);
+
+    // Runs the main window; returns when it has ended.
+    int InitInstance();
+};

@@ -1,0 +1,305 @@
+#include "app/CKavrimDlg.h"
+
+#include <ctime>
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+#include "machine/Roll.h"
+#include "machine/ValuesFile.h"
+#include "platform/CRealFrameClock.h"
+#include "resources/PictureIds.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+// Resources of each picture group, in slot order.
+constexpr int symbolResources[9] = {130, 131, 132, 134, 136, 137, 143, 139, 140};
+constexpr int stripResources[3] = {167, 211, 210};
+constexpr int upperSymbolResources[7] = {174, 178, 172, 175, 173, 177, 176};
+constexpr int upperStripResources[3] = {216, 217, 215};
+constexpr int litSymbolResources[9] = {188, 194, 195, 193, 196, 190, 191, 189, 192};
+constexpr int litUpperSymbolResources[7] = {183, 181, 187, 184, 182, 186, 185};
+constexpr int payPanelResources[9] = {207, 218, 221, 223, 219, 220, 222, 224, 225};
+
+}  // namespace
+
+CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
+    : QDialog(parent), game(machine, reelSpeed, *this, Displays()), clock(std::move(frameClock))
+{
+    if (!clock) clock = std::make_unique<CRealFrameClock>();
+
+    setWindowTitle("Mirvo Slot Machine");
+    // A fixed window with a minimize box and a close box, no maximize box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    surface = new CRetainedSurface(this);
+    ui.setupUi(surface);
+    surface->setFixedSize(663, 548);
+    surface->fullRedraw = [this]() { OnPaint(); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    BuildMenu();
+    layout->setMenuBar(menuBar);
+    layout->addWidget(surface);
+
+    timer.setParent(this);
+    connect(&timer, &QTimer::timeout, this, [this]() { OnTimer(); });
+    ConnectButtons();
+
+    icon = QIcon(RenderPicture(iconPicture, devicePixelRatioF()));
+    OnInitDialog();
+}
+
+CKavrimDlg::~CKavrimDlg()
+{
+    timer.stop();
+}
+
+DisplaySet CKavrimDlg::Displays()
+{
+    DisplaySet set;
+    set.messageDisplay = &messageDisplay;
+    for (int i = 0; i < 5; ++i) set.lampDisplays[i] = &lampDisplays[i];
+    set.prizeDisplay = &prizeDisplay;
+    set.megapotDisplay = &megapotDisplay;
+    set.bonusDisplay = &bonusDisplay;
+    set.paidDisplay = &paidDisplay;
+    set.playedDisplay = &playedDisplay;
+    return set;
+}
+
+void CKavrimDlg::DoDataExchange()
+{
+    if (exchanged) return;
+    exchanged = true;
+    messageDisplay.Bind(ui.display1055);
+    lampDisplays[0].Bind(ui.display1056);
+    lampDisplays[1].Bind(ui.display1070);
+    lampDisplays[2].Bind(ui.display1071);
+    lampDisplays[3].Bind(ui.display1083);
+    lampDisplays[4].Bind(ui.display1093);
+    prizeDisplay.Bind(ui.display1057);
+    megapotDisplay.Bind(ui.display1094);
+    bonusDisplay.Bind(ui.display1058);
+    paidDisplay.Bind(ui.display1095);
+    playedDisplay.Bind(ui.display1096);
+}
+
+void CKavrimDlg::BuildMenu()
+{
+    menuBar = new QMenuBar(this);
+    QMenu* options = menuBar->addMenu("Opciones");
+    connect(options->addAction("Velocidad"), &QAction::triggered, this, [this]() { OnSpeedCommand(); });
+    QMenu* help = menuBar->addMenu("Ayuda");
+    connect(help->addAction("Acerca de Mirvo Slot"), &QAction::triggered, this, [this]() { OnAboutCommand(); });
+}
+
+void CKavrimDlg::ConnectButtons()
+{
+    connect(ui.playButton, &QPushButton::clicked, this, [this]() { game.OnPlay(); });
+    connect(ui.collectButton, &QPushButton::clicked, this, [this]() { game.OnCollect(); });
+    connect(ui.reel1Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(1); });
+    connect(ui.reel2Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(2); });
+    connect(ui.reel3Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(3); });
+    connect(ui.upperButton, &QPushButton::clicked, this, [this]() { game.OnUpperButton(); });
+}
+
+void CKavrimDlg::OnInitDialog()
+{
+    DoDataExchange();
+    // The window manager owns the system menu here: no about item is added to it.
+    setWindowIcon(icon);
+
+    LoadValues(machine, valuesFile);
+    if (!machine.VerifyValues()) {
+        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+    SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
+
+    LoadPictures(devicePixelRatioF());
+    reelSpeed = 0;
+    game.SetUpDisplays();
+    EnableGameButtons(false);
+    game.RefreshDisplays();
+    game.ShowGreeting();
+    StartTimer(2000);
+    HideAuxiliaryControls();
+}
+
+void CKavrimDlg::LoadPictures(qreal ratio)
+{
+    auto load = [&](QPixmap* pictures, const int* resources, int count) {
+        for (int i = 0; i < count; ++i) {
+            pictures[i] = RenderPicture(resources[i], ratio);
+            picturesById[resources[i]] = &pictures[i];
+        }
+    };
+    load(symbolPictures, symbolResources, 9);
+    load(stripPictures, stripResources, 3);
+    load(upperSymbolPictures, upperSymbolResources, 7);
+    load(upperStripPictures, upperStripResources, 3);
+    load(litSymbolPictures, litSymbolResources, 9);
+    load(litUpperSymbolPictures, litUpperSymbolResources, 7);
+    load(&lampOffPicture, &::lampOffPicture, 1);
+    load(&lampOnPicture, &::lampOnPicture, 1);
+    load(payPanelPictures, payPanelResources, 9);
+
+    const QPixmap separator = RenderPicture(separatorPicture, ratio);
+    ui.separatorAboveMessage->setPixmap(separator);
+    ui.separatorBelowMessage->setPixmap(separator);
+    ui.separatorBelowReels->setPixmap(separator);
+    ui.banner->setPixmap(RenderPicture(bannerPicture, ratio));
+
+    surface->Prepare(ratio);
+}
+
+void CKavrimDlg::HideAuxiliaryControls()
+{
+    for (QWidget* placeholder : std::initializer_list<QWidget*>{
+             ui.edit1020, ui.edit1021, ui.edit1022, ui.edit1023, ui.edit1043, ui.edit1044, ui.edit1048,
+             ui.edit1049, ui.edit1060, ui.edit1061, ui.edit1062, ui.edit1063, ui.edit1064, ui.edit1065,
+             ui.edit1066, ui.edit1067, ui.edit1068, ui.edit1072, ui.edit1073, ui.edit1074, ui.edit1045,
+             ui.edit1078, ui.edit1079, ui.edit1080, ui.edit1084, ui.edit1085, ui.edit1086, ui.edit1087,
+             ui.edit1088, ui.edit1089, ui.edit1090, ui.edit1091, ui.edit1092, ui.edit1075, ui.edit1076,
+             ui.edit1077, ui.edit1081, ui.edit1082, ui.edit1050, ui.label1046, ui.label1047, ui.label1051,
+             ui.label1052, ui.label1053})
+        placeholder->hide();
+}
+
+void CKavrimDlg::OnTimer()
+{
+    game.OnTimer();
+}
+
+// The full redraw from the machine, when the window is first shown or restored. Lit cells,
+// lines and lamps are not restored; the pay panel's blink moves on one step.
+void CKavrimDlg::OnPaint()
+{
+    game.DrawWholeMachine();
+}
+
+void CKavrimDlg::OnSpeedCommand()
+{
+    // The speed dialog plugs in here.
+}
+
+void CKavrimDlg::OnAboutCommand()
+{
+    // The about box plugs in here.
+}
+
+void CKavrimDlg::OnCloseWindow()
+{
+    // The farewell and the fade plug in here; for now the window just closes.
+}
+
+void CKavrimDlg::closeEvent(QCloseEvent* event)
+{
+    OnCloseWindow();
+    QDialog::closeEvent(event);
+}
+
+// A focused button takes Enter itself and presses. Enter that reaches the window ends it,
+// as Escape does, at once and without a farewell.
+void CKavrimDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CKavrimDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        surface->RequestFullRedraw();
+}
+
+void CKavrimDlg::DrawPicture(int resource, int x, int y)
+{
+    auto found = picturesById.find(resource);
+    if (found == picturesById.end()) return;
+    surface->Draw(*found->second, QPoint(x, y), true);
+}
+
+void CKavrimDlg::DrawStripWindow(int resource, int offset, int x, int y)
+{
+    auto found = picturesById.find(resource);
+    if (found == picturesById.end()) return;
+    // Shown by the frame clock at the screen's pace, not frame by frame.
+    surface->DrawPart(*found->second, QRect(0, offset, 90, 180), QPoint(x, y), false);
+}
+
+void CKavrimDlg::FrameDone(int microseconds)
+{
+    if (clock->FrameDone(microseconds)) surface->Flush();
+}
+
+std::time_t CKavrimDlg::CurrentSeconds()
+{
+    return std::time(nullptr);
+}
+
+void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
+{
+    // A sound the player waits for holds the window: show what is drawn first.
+    if (mode == SoundMode::Sync) surface->Flush();
+    const CSound::Mode modes[] = {CSound::Async, CSound::Sync, CSound::Loop};
+    sound.Play(file, modes[static_cast<int>(mode)]);
+}
+
+void CKavrimDlg::StopSound()
+{
+    sound.Stop();
+}
+
+void CKavrimDlg::StartTimer(int periodMs)
+{
+    timer.start(periodMs);
+}
+
+void CKavrimDlg::StopTimer()
+{
+    timer.stop();
+}
+
+void CKavrimDlg::EnablePlayButton(bool enable)
+{
+    ui.playButton->setEnabled(enable);
+}
+
+void CKavrimDlg::EnableGameButtons(bool enable)
+{
+    for (QPushButton* button : {ui.playButton, ui.upperButton, ui.collectButton, ui.reel1Button, ui.reel2Button,
+                                ui.reel3Button})
+        button->setEnabled(enable);
+}
+
+void CKavrimDlg::SetReelButtonCaptions(const char* caption)
+{
+    const QString text = QString::fromLocal8Bit(caption);
+    for (QPushButton* button : {ui.reel1Button, ui.reel2Button, ui.reel3Button}) button->setText(text);
+}
+
+void CKavrimDlg::SaveValues()
+{
+    ::SaveValues(machine, valuesFile);
+}

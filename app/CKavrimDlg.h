@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QDialog>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+
+#include "app/C_Cifrax.h"
+#include "app/C_Letrax.h"
+#include "app/game/CKavrimGame.h"
+#include "machine/CMachine.h"
+#include "platform/CFrameClock.h"
+#include "platform/CRetainedSurface.h"
+#include "platform/CSound.h"
+#include "ui_KavrimDlg.h"
+
+class QMenuBar;
+
+// The main window: the machine, its pictures and displays, and the routing of every
+// click, tick and repaint to the game's handler sequences, which draw, spin, sound and
+// time through this window.
+class CKavrimDlg : public QDialog, public IPresentation {
+public:
+    // The clock paces spins and rolls; tests pass an instant one.
+    explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr);
+    ~CKavrimDlg() override;
+
+    // Handlers of the message map.
+    void OnTimer();
+    void OnPaint();
+    // Hooks for the menu's commands and the close box: nothing yet beyond closing.
+    void OnSpeedCommand();
+    void OnAboutCommand();
+    void OnCloseWindow();
+
+    // What the handler sequences draw, play and time with.
+    void DrawPicture(int resource, int x, int y) override;
+    void DrawStripWindow(int resource, int offset, int x, int y) override;
+    void FrameDone(int microseconds) override;
+    std::time_t CurrentSeconds() override;
+    void PlaySound(const char* file, SoundMode mode) override;
+    void StopSound() override;
+    void StartTimer(int periodMs) override;
+    void StopTimer() override;
+    void EnablePlayButton(bool enable) override;
+    void EnableGameButtons(bool enable) override;
+    void SetReelButtonCaptions(const char* caption) override;
+    void SaveValues() override;
+
+    // The displays, in the order the window has always created them.
+    C_Letrax messageDisplay;    // 1055
+    C_Letrax lampDisplays[5];   // 1056, 1070, 1071, 1083, 1093
+    C_Cifrax prizeDisplay;      // 1057
+    C_Cifrax megapotDisplay;    // 1094
+    C_Cifrax bonusDisplay;      // 1058
+    C_Cifrax paidDisplay;       // 1095
+    C_Cifrax playedDisplay;     // 1096
+
+    // The pictures, prepared once at the screen's pixel ratio, in slot order.
+    QPixmap symbolPictures[9];
+    QPixmap stripPictures[3];
+    QPixmap upperSymbolPictures[7];
+    QPixmap upperStripPictures[3];
+    QPixmap litSymbolPictures[9];
+    QPixmap litUpperSymbolPictures[7];
+    QPixmap lampOffPicture;
+    QPixmap lampOnPicture;
+    QPixmap payPanelPictures[9];
+    QIcon icon;
+
+    CMachine machine;
+    int reelSpeed = 0;
+
+    Ui::KavrimDlg ui;
+    CRetainedSurface* surface;  // the client area, below the menu bar
+    QMenuBar* menuBar;
+    QTimer timer;               // the one game timer
+    CSound sound;
+    CKavrimGame game;
+
+    static constexpr const char* valuesFile = "KRVMvalues.ram";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void DoDataExchange();
+    void OnInitDialog();
+    void LoadPictures(qreal devicePixelRatio);
+    void HideAuxiliaryControls();
+    void BuildMenu();
+    void ConnectButtons();
+    DisplaySet Displays();
+
+    std::unique_ptr<CFrameClock> clock;
+    std::map<int, const QPixmap*> picturesById;
+    bool exchanged = false;
+};

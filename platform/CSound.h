@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+struct Mix_Chunk;
+
+// The machine's sounds: wave files played by name, one at a time, on SDL2_mixer's own
+// thread so that a sound goes on while a spin holds the window. Without an audio device
+// the silent "dummy" output is used, so waiting for a sound takes just as long.
+class CSound {
+public:
+    enum Mode { Async, Sync, Loop };
+
+    CSound();
+    ~CSound();
+    CSound(const CSound&) = delete;
+    CSound& operator=(const CSound&) = delete;
+
+    // Replaces the sound playing. Sync returns when the sound has ended; Loop repeats it
+    // until stopped or replaced. A file that cannot be found or read plays nothing.
+    void Play(const char* file, Mode mode);
+    void Stop();
+
+    // Where a file is looked for: beside the program, then in the installed data folder.
+    // Empty when it is in neither.
+    static QString Find(const char* file);
+
+    // The SDL output in use ("pulseaudio", "alsa", "dummy"...), empty when there is none.
+    const std::string& Driver() const { return driver; }
+
+    // What was asked, one line per call ("jugar.wav Async", "stop"), for tests.
+    std::vector<std::string> calls;
+
+private:
+    bool Open();
+    Mix_Chunk* Load(const char* file);
+
+    bool open = false;
+    std::string driver;
+    std::map<std::string, Mix_Chunk*> chunks;  // kept for the life of the window
+};

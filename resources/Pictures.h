@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+#include <vector>
+
+// The machine's pictures, drawn from the art sources built into the program. Each picture is
+// known by its resource number (resources/PictureIds.h) and has a fixed size in logical pixels;
+// it is rendered at the screen's device pixel ratio so it stays sharp on dense screens.
+// Needs a QGuiApplication.
+
+// Every picture number, in table order.
+const std::vector<int>& PictureIds();
+
+// Logical size in pixels; an empty size for a number that is not a picture.
+QSize PictureSize(int id);
+
+// The picture drawn at PictureSize(id) x devicePixelRatio device pixels, with that ratio set.
+// A null pixmap for a number that is not a picture.
+QPixmap RenderPicture(int id, qreal devicePixelRatio);
+
+// The application icon (picture 128) drawn at every size from 16 to 256 pixels.
+QIcon ApplicationIcon();

@@ -1,0 +1,27 @@
+// kavrim-sounds DIR: synthesises the machine's nine wave files into DIR.
+
+#include "resources/sounds/Voices.h"
+#include "resources/sounds/WaveFile.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kavrim-sounds DIR\n");
+        return 2;
+    }
+    const double peak = 0.708;  // -3 dBFS: every file equally loud, with room to spare
+    for (const Voice& voice : voices) {
+        Samples samples = voice.make();
+        if (!voice.loops) FadeEnds(samples, 0.005);
+        Normalise(samples, peak);
+        const std::string path = std::string(argv[1]) + "/" + voice.file;
+        if (!WriteWaveFile(path, samples, sampleRate)) {
+            std::fprintf(stderr, "kavrim-sounds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

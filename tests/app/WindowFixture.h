@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/CKavrimDlg.h"
+#include "platform/CInstantFrameClock.h"
+
+// A main window on an instant clock, started in a fresh current folder so that its values
+// file is the test's own.
+struct WindowFixture : ::testing::Test {
+    QTemporaryDir folder;
+    QString previousFolder = QDir::currentPath();
+    std::unique_ptr<CKavrimDlg> dlg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        QDir::setCurrent(previousFolder);
+    }
+
+    // Creates the window (which reads the values file) and shows it.
+    void Open()
+    {
+        dlg = std::make_unique<CKavrimDlg>(std::make_unique<CInstantFrameClock>());
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    }
+
+    static bool WaitUntil(const std::function<bool()>& done, int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 10) {
+            if (done()) return true;
+            QTest::qWait(10);
+        }
+        return done();
+    }
+
+    // What the client area shows in a rectangle of logical pixels.
+    QImage Shown(const QRect& area) const
+    {
+        return dlg->surface->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage Plain(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
+};

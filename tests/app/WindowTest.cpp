@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "machine/ValuesFile.h"
+#include "resources/PictureIds.h"
+#include "resources/Pictures.h"
+#include "tests/app/WindowFixture.h"
+
+namespace {
+
+using WindowTest = WindowFixture;
+
+std::vector<QPushButton*> GameButtons(CKavrimDlg& dlg)
+{
+    return {dlg.ui.playButton, dlg.ui.upperButton, dlg.ui.collectButton, dlg.ui.reel1Button, dlg.ui.reel2Button,
+            dlg.ui.reel3Button};
+}
+
+TEST_F(WindowTest, StartsWithButtonsDisabledAndTheStartupSpinEnablesThem)
+{
+    Open();
+    EXPECT_EQ(dlg->windowTitle(), "Mirvo Slot Machine");
+    EXPECT_EQ(dlg->surface->size(), QSize(663, 548));
+    EXPECT_EQ(dlg->machine.totalPlays, 0);
+    EXPECT_EQ(dlg->reelSpeed, 0);
+    for (QPushButton* button : GameButtons(*dlg)) EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_TRUE(dlg->timer.isActive());
+    EXPECT_EQ(dlg->timer.interval(), 2000);
+
+    // The first tick, two seconds on, spins the reels and opens the game.
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.playButton->isEnabled(); }, 5000));
+    for (QPushButton* button : GameButtons(*dlg)) EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_FALSE(dlg->timer.isActive());  // the calibration stops it: the spin runs once
+    EXPECT_EQ(dlg->reelSpeed, 0);         // an instant spin is a fast machine
+}
+
+TEST_F(WindowTest, ShowsTheTemplatesControlsAndHidesItsPlaceholders)
+{
+    Open();
+    const auto edits = dlg->surface->findChildren<QLineEdit*>();
+    EXPECT_EQ(edits.size(), 39);
+    for (QLineEdit* edit : edits) EXPECT_FALSE(edit->isVisible()) << edit->objectName().toStdString();
+    for (QLabel* hidden : {dlg->ui.label1046, dlg->ui.label1047, dlg->ui.label1051, dlg->ui.label1052, dlg->ui.label1053})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->text().toStdString();
+    EXPECT_TRUE(dlg->ui.label1097->isVisible());
+    EXPECT_EQ(dlg->ui.label1097->text(), "COBROS");
+    EXPECT_TRUE(dlg->ui.label1098->isVisible());
+    EXPECT_TRUE(dlg->ui.bonusFrame->isVisible());
+    EXPECT_EQ(dlg->ui.bonusFrame->title(), "BONUS");
+    EXPECT_TRUE(dlg->ui.moneyFrame->isVisible());
+
+    // Dialog units become pixels: 1.5 across and 1.625 down, rounded.
+    const std::pair<QWidget*, QRect> placed[] = {
+        {dlg->ui.playButton, {542, 514, 111, 31}},   {dlg->ui.collectButton, {11, 514, 138, 31}},
+        {dlg->ui.upperButton, {543, 473, 110, 31}},  {dlg->ui.display1055, {227, 245, 264, 34}},
+        {dlg->ui.display1056, {20, 111, 24, 36}},    {dlg->ui.display1093, {170, 111, 24, 36}},
+        {dlg->ui.display1057, {20, 3, 191, 60}},     {dlg->ui.display1094, {59, 195, 89, 33}},
+        {dlg->ui.display1058, {53, 275, 90, 46}},    {dlg->ui.display1095, {101, 379, 86, 28}},
+        {dlg->ui.display1096, {102, 423, 86, 28}},   {dlg->ui.banner, {231, 0, 422, 36}},
+    };
+    for (const auto& [widget, geometry] : placed) {
+        EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
+        EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, PicturesAreAtTheirPixelPositions)
+{
+    // Reels from a values file: what was on screen when the machine was last saved.
+    CMachine saved;
+    const int payLine[3] = {BlueBar, Cherries, Bell};
+    for (int reel = 0; reel < 3; ++reel) {
+        saved.reels[reel][0] = Orange;
+        saved.reels[reel][1] = payLine[reel];
+        saved.reels[reel][2] = GreenBar;
+    }
+    ASSERT_TRUE(SaveValues(saved, CKavrimDlg::valuesFile));
+    Open();
+
+    for (int reel = 0; reel < 3; ++reel) {
+        const int x = 225 + 90 * reel;
+        SCOPED_TRACE("reel " + std::to_string(reel + 1));
+        EXPECT_EQ(Shown({x, 300, 90, 60}), Plain(RenderPicture(baseSymbolPicture[GreenBar], 1)));
+        EXPECT_EQ(Shown({x, 360, 90, 60}), Plain(RenderPicture(baseSymbolPicture[payLine[reel]], 1)));
+        EXPECT_EQ(Shown({x, 420, 90, 60}), Plain(dlg->symbolPictures[0]));  // Orange, the first slot
+    }
+
+    // The banner and the separators, centred in their frames.
+    const QSize banner = PictureSize(bannerPicture);
+    const QRect bannerFrame = dlg->ui.banner->geometry();
+    const QRect bannerAt(bannerFrame.topLeft() + QPoint((bannerFrame.width() - banner.width()) / 2,
+                                                       (bannerFrame.height() - banner.height()) / 2),
+                        banner);
+    const QImage shownBanner = dlg->surface->grab(bannerAt).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shownBanner, Plain(RenderPicture(bannerPicture, 1)));
+    EXPECT_FALSE(dlg->ui.separatorBelowReels->pixmap().isNull());
+}
+
+TEST_F(WindowTest, ARestoredWindowIsRedrawnFromTheMachine)
+{
+    Open();
+    const QRect payLineCell(315, 360, 90, 60);
+    const QImage before = Shown(payLineCell);
+    dlg->DrawPicture(lampOnPicture, 315, 360);  // something lit over the pay line
+    ASSERT_NE(Shown(payLineCell), before);
+
+    dlg->showMinimized();
+    QTest::qWait(20);
+    dlg->showNormal();
+    ASSERT_TRUE(WaitUntil([&]() { return Shown(payLineCell) == before; }, 2000));
+}
+
+TEST_F(WindowTest, EscapeEndsTheWindowAtOnceWithoutAFarewell)
+{
+    Open();
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(WindowTest, EnterEndsTheWindowUnlessAButtonHasTheFocus)
+{
+    Open();
+    // At start every button is disabled, so none can hold the focus.
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+TEST_F(WindowTest, KeysMoveBetweenButtonsAndPressThem)
+{
+    Open();
+    dlg->EnableGameButtons(true);
+    dlg->ui.collectButton->setFocus();
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.collectButton->hasFocus(); }, 1000));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* afterTab = QApplication::focusWidget();
+    EXPECT_NE(afterTab, dlg->ui.collectButton);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(afterTab) != nullptr);
+    QTest::keyClick(afterTab, Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->ui.collectButton);
+    QTest::keyClick(dlg->ui.collectButton, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), afterTab);
+
+    QSignalSpy space(dlg->ui.reel2Button, &QPushButton::clicked);
+    dlg->ui.reel2Button->setFocus();
+    QTest::keyClick(dlg->ui.reel2Button, Qt::Key_Space);
+    EXPECT_EQ(space.count(), 1);
+
+    QSignalSpy enter(dlg->ui.playButton, &QPushButton::clicked);
+    dlg->ui.playButton->setFocus();
+    QTest::keyClick(dlg->ui.playButton, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_TRUE(dlg->isVisible());  // a pressed button does not end the window
+}
+
+TEST_F(WindowTest, AHandEditedValuesFileIsRefusedAndTheCountersRestart)
+{
+    CMachine saved;
+    saved.totalPlays = 50;
+    saved.bankUnits = 40;
+    saved.potUnits = 10;
+    saved.bonus = 7;
+    saved.megapot = 30;
+    ASSERT_TRUE(SaveValues(saved, CKavrimDlg::valuesFile));
+    {
+        // Give the player three more bonus credits by hand.
+        QFile file(CKavrimDlg::valuesFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+        file.close();
+        ASSERT_EQ(lines[4], "7");
+        lines[4] = "10";
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        file.write(lines.join('\n').toLatin1());
+    }
+
+    QString shown;
+    QTimer::singleShot(0, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        shown = box->text();
+        box->accept();
+    });
+    Open();
+    EXPECT_EQ(shown, QString::fromUtf8("Manipulación en valores internos"));
+    EXPECT_EQ(dlg->machine.totalPlays, 0);
+    EXPECT_EQ(dlg->machine.bankUnits, 0);
+    EXPECT_EQ(dlg->machine.bonus, 0);
+    EXPECT_EQ(dlg->machine.megapot, 0);
+}
+
+TEST_F(WindowTest, AnUntouchedValuesFileIsLoadedSilently)
+{
+    CMachine saved;
+    saved.totalPlays = 5;
+    saved.bankUnits = 4;
+    saved.potUnits = 1;
+    saved.bonus = 121;
+    ASSERT_TRUE(SaveValues(saved, CKavrimDlg::valuesFile));
+    bool boxShown = false;
+    QTimer::singleShot(0, [&]() {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    Open();
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(dlg->machine.totalPlays, 5);
+    EXPECT_EQ(dlg->machine.bonus, 121);
+}
+
+}  // namespace

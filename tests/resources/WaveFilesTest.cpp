@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Wave {
+    int format = 0, channels = 0, sampleRate = 0, bits = 0;
+    std::vector<int> samples;
+    bool valid = false;
+};
+
+std::uint32_t Little(const std::vector<unsigned char>& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+// Reads a wave file chunk by chunk, as a player would.
+Wave Read(const std::string& name)
+{
+    Wave wave;
+    std::ifstream in(std::string(KAVRIM_BIN_DIR) + "/" + name, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE" || Little(bytes, 4, 4) + 8 != bytes.size())
+        return wave;
+    bool haveFormat = false;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id(bytes.begin() + at, bytes.begin() + at + 4);
+        const std::size_t size = Little(bytes, at + 4, 4);
+        if (at + 8 + size > bytes.size()) return wave;
+        if (id == "fmt ") {
+            wave.format = int(Little(bytes, at + 8, 2));
+            wave.channels = int(Little(bytes, at + 10, 2));
+            wave.sampleRate = int(Little(bytes, at + 12, 4));
+            wave.bits = int(Little(bytes, at + 22, 2));
+            haveFormat = true;
+        } else if (id == "data" && haveFormat) {
+            for (std::size_t i = 0; i + 1 < size; i += 2)
+                wave.samples.push_back(std::int16_t(Little(bytes, at + 8 + i, 2)));
+            wave.valid = true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return wave;
+}
+
+double Seconds(const Wave& wave)
+{
+    return double(wave.samples.size()) / wave.sampleRate;
+}
+
+int Peak(const Wave& wave)
+{
+    int peak = 0;
+    for (int s : wave.samples) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+struct WaveCase {
+    const char* file;
+    double shortest, longest;  // seconds
+    bool loops;
+};
+
+const WaveCase waveCases[] = {
+    {"jugar.wav", 0.3, 0.6, false},        {"premio.wav", 0.8, 1.3, false},
+    {"loro.wav", 0.5, 0.9, false},         {"stop.wav", 0.04, 0.15, false},
+    {"slot_payoff.wav", 1.0, 2.0, false},  {"juegosup.wav", 0.35, 0.7, false},
+    {"Megapot.wav", 0.8, 1.5, true},       {"sorpresa.wav", 1.0, 2.0, false},
+    {"about.wav", 4.0, 8.0, true},
+};
+
+void PrintTo(const WaveCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+class WaveFile : public testing::TestWithParam<WaveCase> {};
+
+TEST_P(WaveFile, IsMono16BitPcmOfItsLengthAndLoudness)
+{
+    const WaveCase& c = GetParam();
+    const Wave wave = Read(c.file);
+    ASSERT_TRUE(wave.valid) << c.file;
+    EXPECT_EQ(wave.format, 1);
+    EXPECT_EQ(wave.channels, 1);
+    EXPECT_EQ(wave.bits, 16);
+    EXPECT_TRUE(wave.sampleRate == 22050 || wave.sampleRate == 44100) << wave.sampleRate;
+    EXPECT_GE(Seconds(wave), c.shortest);
+    EXPECT_LE(Seconds(wave), c.longest);
+    // Every file peaks at about -3 dBFS.
+    const double peakDb = 20 * std::log10(Peak(wave) / 32768.0);
+    EXPECT_NEAR(peakDb, -3.0, 0.5) << c.file;
+}
+
+// A sound that does not loop fades in and out; one that loops starts at zero, and its last
+// sample leads back to the first with no bigger step than the tone itself makes, so the seam
+// cannot click.
+TEST_P(WaveFile, EndsMeetWithoutAClick)
+{
+    const WaveCase& c = GetParam();
+    const Wave wave = Read(c.file);
+    ASSERT_TRUE(wave.valid && wave.samples.size() > 2) << c.file;
+    const int first = wave.samples.front(), last = wave.samples.back();
+    int largestStep = 0;
+    for (std::size_t i = 1; i < wave.samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(wave.samples[i] - wave.samples[i - 1]));
+    EXPECT_LE(std::abs(first), 330) << c.file;  // within 1 % of full scale
+    if (c.loops)
+        EXPECT_LE(std::abs(last - first), largestStep) << c.file;
+    else
+        EXPECT_LE(std::abs(last), 330) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, WaveFile, testing::ValuesIn(waveCases), [](const testing::TestParamInfo<WaveCase>& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.'));
+    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+    return name;
+});
+
+}  // namespace
