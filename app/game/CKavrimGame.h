@@ -63,6 +63,17 @@ public:
     void MultiplyPress();
 
 private:
+    // Steps of the Play press, by base state, and of its win.
+    void PaidPlay();
+    void HeldPlay();
+    void EndNudges();
+    void GamblePrize();
+    bool PayLineWins() const;  // three equal pay-line symbols other than Bell
+    void StartPanelBlink();    // only while a prize shows
+    // Steps of Collect; each returns true when its message is to stay on the line.
+    bool PayBasePrize();
+    bool PayUpperPrize();
+
     CMachine& machine;
     int& reelSpeed;
     IPresentation& presentation;

@@ -1,6 +1,112 @@
 #include "app/game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "resources/PictureIds.h"
 
-// Not built yet: each handler does nothing until its sequence lands.
-void CKavrimGame::OnCollect() {}
-void CKavrimGame::DrawPayPanel() {}
+namespace {
+
+const char* const payRestMessage = "NO SE PUEDE DOBLAR  [COBRA EL RESTO]";
+constexpr int payPanelX = 500;
+constexpr int payPanelY = 50;
+
+// The panel lights the rung a won gamble would give: the one above the showing prize.
+// 80.00, or anything off the ladder, has no rung above and shows BONUS.
+int NextRungPicture(double prize)
+{
+    struct Rung {
+        double prize;
+        int picture;
+    };
+    static constexpr Rung rungs[] = {
+        {0.8, payPanel160Lit},  {1.6, payPanel240Lit},   {2.4, payPanel400Lit},   {4.0, payPanel800Lit},
+        {8.0, payPanel2000Lit}, {20.0, payPanel4000Lit}, {40.0, payPanel8000Lit},
+    };
+    for (const Rung& rung : rungs)
+        if (prize == rung.prize) return rung.picture;
+    return payPanelBonusLit;
+}
+
+}  // namespace
+
+// Pays what is waiting: a base prize showing, then one step of an upper prize held, or the
+// whole rest of it when the upper game asks for that.
+void CKavrimGame::OnCollect()
+{
+    machine.nudgesLeft = 0;
+    bool messageStays = false;
+    if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised)
+        messageStays = PayBasePrize();
+    if (PayUpperPrize()) messageStays = true;
+    if (!messageStays) machine.message[0] = '\0';
+    presentation.SaveValues();
+}
+
+bool CKavrimGame::PayBasePrize()
+{
+    presentation.StopTimer();
+    machine.baseState = BaseIdle;
+    DrawPayPanel();
+
+    // Truncated: a 2.40 prize is 11 units, as the counters have always kept it.
+    const int units = static_cast<int>(machine.prize / 0.2);
+    machine.bankUnits -= units;
+    machine.paidUnits += units;
+    machine.moneyPaid += machine.prize;
+    machine.prize = 0.0;
+
+    bool messageStays = false;
+    machine.SetMessage("   COBRA!");
+    if (machine.bonus > 120) {
+        machine.SetMessage("%s", payRestMessage);
+        messageStays = true;
+    }
+    RefreshDisplays();
+    presentation.PlaySound("slot_payoff.wav", SoundMode::Sync);
+    return messageStays;
+}
+
+bool CKavrimGame::PayUpperPrize()
+{
+    if (machine.upperState == UpperPrizeHeld) {
+        // One 4-euro step per press.
+        machine.paidUnits += 20;
+        machine.bankUnits -= 20;
+        machine.moneyPaid += 4.0;
+        machine.prize -= 4.0;
+        machine.upperSteps -= 1;
+        if (machine.upperSteps == 0) machine.upperState = UpperIdle;
+        RefreshDisplays();
+        presentation.PlaySound("slot_payoff.wav", SoundMode::Sync);
+        return false;
+    }
+    if (machine.upperState == UpperPayAll) {
+        machine.SetMessage("%s", payRestMessage);
+        machine.paidUnits += 20 * machine.upperSteps;
+        machine.bankUnits -= 20 * machine.upperSteps;
+        machine.moneyPaid += 4.0 * machine.upperSteps;
+        machine.upperSteps = 0;
+        machine.upperState = UpperIdle;
+        machine.prize = 0.0;
+        presentation.PlaySound("slot_payoff.wav", SoundMode::Sync);
+        RefreshDisplays();
+        return true;
+    }
+    return false;
+}
+
+// Every call advances the blink phase: the timer's ticks, every Play press, Collect and a
+// full repaint all move it on.
+void CKavrimGame::DrawPayPanel()
+{
+    if (machine.ladderPhase == 3) {
+        // After a lost gamble: BONUS once, then the blink starts over.
+        presentation.DrawPicture(payPanelBonusLit, payPanelX, payPanelY);
+        machine.ladderPhase = 0;
+        return;
+    }
+    machine.ladderPhase = machine.ladderPhase == 0 ? 1 : 0;
+
+    int picture = payPanelNoneLit;
+    if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised)
+        picture = machine.ladderPhase == 1 ? NextRungPicture(machine.prize) : payPanelBonusLit;
+    presentation.DrawPicture(picture, payPanelX, payPanelY);
+}
