@@ -63,6 +63,10 @@ public:
     void MultiplyPress();
 
 private:
+    // The megapot's start, shared by a played Spot line and a hunt that finds Spot: the
+    // siren is the caller's.
+    void StartMegapot();
+
     // Steps of the Play press, by base state, and of its win.
     void PaidPlay();
     void HeldPlay();

@@ -1,7 +1,98 @@
 #include "app/game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "machine/Roll.h"
 
-// Not built yet: each handler does nothing until its sequence lands.
-void CKavrimGame::OnUpperButton() {}
-void CKavrimGame::UpperPlay() {}
-void CKavrimGame::MegapotPress() {}
+void CKavrimGame::OnUpperButton()
+{
+    // An upper play needs a credit and an idle base game; a running feature or a held
+    // prize takes the press whatever the base game does.
+    if (machine.upperState == UpperIdle && (machine.bonus < 1 || machine.baseState != BaseIdle)) return;
+
+    switch (machine.upperState) {
+    case UpperIdle:
+        UpperPlay();
+        break;
+    case UpperPrizeHeld:
+        if (machine.bonus > 120) {
+            // Too many credits to exchange more: everything still owed is paid at once.
+            machine.upperState = UpperPayAll;
+            OnCollect();
+        } else {
+            machine.ExchangeStep();
+        }
+        break;
+    case UpperMegapot:
+        MegapotPress();
+        break;
+    case UpperHunt:
+        HuntPress();
+        break;
+    case UpperLightLine:
+        LinePress();
+        break;
+    case UpperMultiply:
+        MultiplyPress();
+        break;
+    default:
+        break;
+    }
+
+    RefreshDisplays();
+    presentation.SaveValues();
+}
+
+void CKavrimGame::UpperPlay()
+{
+    machine.SetMessage(" ");
+    RefreshDisplays();
+
+    // Staked and counted like a base play, paid with a credit.
+    machine.totalPlays += 1;
+    machine.moneyPlayed += 0.20;
+    presentation.PlaySound("juegosup.wav", SoundMode::Async);
+    if (machine.totalPlays % 5 == 0)
+        machine.potUnits += 1;
+    else
+        machine.bankUnits += 1;
+    machine.bonus -= 1;
+
+    machine.DecideUpperPlay();
+    RollUpperBoard();
+
+    if (machine.prize > 0) {
+        presentation.PlaySound("premio.wav", SoundMode::Async);
+        machine.SetMessage("PREMIO %f", machine.prize);
+    }
+    if (machine.upperState == UpperMegapot) {
+        presentation.PlaySound("Megapot.wav", SoundMode::Loop);
+        StartMegapot();
+    }
+    if (machine.upperState == UpperPayAll) {
+        presentation.PlaySound("sorpresa.wav", SoundMode::Sync);
+        machine.ChooseSurprise();
+        StartSurprise();
+    }
+    if (machine.prize > 0 && machine.bonus > 120) {
+        machine.upperState = UpperPayAll;
+        OnCollect();
+    }
+}
+
+void CKavrimGame::StartMegapot()
+{
+    machine.timerMode = TimerMegapot;
+    machine.PrepareMegapot();
+    presentation.StartTimer(100);
+}
+
+void CKavrimGame::MegapotPress()
+{
+    // Where the light stops is drawn afresh, whatever lamp the last tick lit.
+    int lamp = Roll(5);
+    presentation.StopTimer();
+    machine.PayMegapotLamp(lamp);
+    DrawLampOn(lamp);
+    machine.SetMessage("PREMIO %f", machine.prize);
+    presentation.StopSound();  // ends the looped siren
+    presentation.PlaySound("premio.wav", SoundMode::Async);
+}
