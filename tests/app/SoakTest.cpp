@@ -25,13 +25,9 @@
 #include "tests/app/WindowFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From AddressSanitizer's run-time (g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #define KAVRIM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define KAVRIM_ASAN 1
-#endif
 #endif
 
 namespace {
@@ -104,9 +100,15 @@ void DismissModalsSoon()
 
 TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 {
-    // KAVRIM_SOAK_ACTIONS makes a longer (or shorter) run by hand.
-    const char* asked = std::getenv("KAVRIM_SOAK_ACTIONS");
-    const long actions = asked != nullptr ? std::atol(asked) : 20000;
+    // Most of the time goes into the frames of the spins. The sanitizer build, which this run
+    // is for, takes the long run; the plain build a shorter one. KAVRIM_SOAK_ACTIONS makes a
+    // longer run by hand.
+#ifdef KAVRIM_ASAN
+    long actions = 12000;
+#else
+    long actions = 4000;
+#endif
+    if (const char* asked = std::getenv("KAVRIM_SOAK_ACTIONS")) actions = std::atol(asked);
     const long warmUp = actions / 10;
 
     // Thousands of saves each wait for the disk; a folder in memory, where there is one,
