@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in the normal build and once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test: once in the normal build, once more with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time
+# (KAVRIM_FUZZ_SECONDS each, 60 unless set).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -14,3 +15,25 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$root/scripts/build.sh" build-sanitize -DKAVRIM_SANITIZE=ON
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+# The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
+# in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
+"$root/scripts/build.sh" build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DKAVRIM_FUZZ=ON
+fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-60}
+mkdir -p "$root/build-fuzz/artifacts"
+for target in values_file displays; do
+  program="$root/build-fuzz/bin/${target}_fuzz"
+  [[ -x $program ]] || continue
+  corpus="$root/build-fuzz/corpus/$target"
+  log="$root/build-fuzz/$target.log"
+  mkdir -p "$corpus"
+  dict=()
+  [[ -f $root/tests/fuzz/$target.dict ]] && dict=(-dict="$root/tests/fuzz/$target.dict")
+  if ! "$program" "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
+      -artifact_prefix="$root/build-fuzz/artifacts/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "fuzz: $target failed, input kept in build-fuzz/artifacts" >&2
+    exit 1
+  fi
+  echo "fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$log")"
+done

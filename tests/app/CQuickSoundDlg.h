@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/CKavrimDlg.h"
+
+// The real window, except that a sound the player would wait for ("slot_payoff.wav",
+// "sorpresa.wav") ends at once, so that long runs of plays and collects fit in a test.
+// Every other sound plays as it does in the game.
+class CQuickSoundDlg : public CKavrimDlg {
+public:
+    using CKavrimDlg::CKavrimDlg;
+
+    void PlaySound(const char* file, SoundMode mode) override
+    {
+        ++sounds;
+        if (mode != SoundMode::Sync) CKavrimDlg::PlaySound(file, mode);
+    }
+
+    long sounds = 0;
+};

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "machine/Roll.h"
+#include "machine/ValuesFile.h"
+#include "tests/app/CQuickSoundDlg.h"
+#include "tests/app/WindowFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From AddressSanitizer's run-time (g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define KAVRIM_ASAN 1
+#endif
+
+namespace {
+
+// Bytes of heap in use: what the allocator hands out and has not been given back. Under
+// AddressSanitizer freed blocks wait in its quarantine, which the resident size would count.
+std::size_t HeapInUse()
+{
+#ifdef KAVRIM_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+long ResidentKilobytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool RelationHolds(const CMachine& m)
+{
+    return std::int64_t{m.totalPlays} - m.paidUnits - m.potUnits - m.bankUnits == 0;
+}
+
+// The persisted values of a machine, in the file's order but for the check value.
+std::vector<int> Persisted(const CMachine& m)
+{
+    std::vector<int> values = {m.totalPlays, m.paidUnits, m.potUnits, m.bankUnits, m.bonus, m.megapot};
+    for (int slot = 0; slot < 3; ++slot)
+        for (int reel = 0; reel < 3; ++reel) values.push_back(m.reels[reel][slot]);
+    for (int cell = 0; cell < 9; ++cell) values.push_back(m.upperBoard[cell]);
+    return values;
+}
+
+// Every save is read back and verified.
+class CSoakDlg : public CQuickSoundDlg {
+public:
+    using CQuickSoundDlg::CQuickSoundDlg;
+
+    void SaveValues() override
+    {
+        CKavrimDlg::SaveValues();
+        ++saves;
+        CMachine read;
+        LoadValues(read, valuesFile);
+        if (Persisted(read) != Persisted(machine) || read.checkValue != machine.checkValue || !read.VerifyValues())
+            ++badSaves;
+    }
+
+    long saves = 0;
+    long badSaves = 0;
+};
+
+using SoakTest = WindowFixture;
+
+// Every modal window that opens meanwhile is dismissed, as a player would close it.
+void DismissModalsSoon()
+{
+    QTimer::singleShot(0, []() {
+        for (int tries = 0; tries < 10; ++tries) {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal == nullptr) return;
+            modal->reject();
+        }
+    });
+}
+
+TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
+{
+    // Most of the time goes into the frames of the spins. The sanitizer build, which this run
+    // is for, takes the long run; the plain build a shorter one. KAVRIM_SOAK_ACTIONS makes a
+    // longer run by hand.
+#ifdef KAVRIM_ASAN
+    long actions = 12000;
+#else
+    long actions = 4000;
+#endif
+    if (const char* asked = std::getenv("KAVRIM_SOAK_ACTIONS")) actions = std::atol(asked);
+    const long warmUp = actions / 10;
+
+    // Thousands of saves each wait for the disk; a folder in memory, where there is one,
+    // keeps the run to the game's own work.
+    QTemporaryDir inMemory(QDir("/dev/shm").exists() ? "/dev/shm/kavrim-soak-XXXXXX" : folder.path() + "/soak-XXXXXX");
+    ASSERT_TRUE(inMemory.isValid());
+    QDir::setCurrent(inMemory.path());
+
+    auto window = std::make_unique<CSoakDlg>(std::make_unique<CInstantFrameClock>());
+    CSoakDlg& soak = *window;
+    soak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&soak));
+    SeedRoll(20240611);
+    std::mt19937 random(7);
+
+    const std::vector<QPushButton*> buttons = {soak.ui.playButton,  soak.ui.collectButton, soak.ui.upperButton,
+                                               soak.ui.reel1Button, soak.ui.reel2Button,   soak.ui.reel3Button};
+    std::vector<QAction*> menuItems;
+    for (QAction* menu : soak.menuBar->actions())
+        if (menu->menu() != nullptr)
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator()) menuItems.push_back(item);
+    ASSERT_EQ(menuItems.size(), 2u);  // "Velocidad" and "Acerca de Mirvo Slot"
+
+    // Weights: mostly the game's own buttons, as a player presses them.
+    const std::vector<std::pair<int, std::function<void()>>> choices = {
+        {30, [&]() { QTest::mouseClick(soak.ui.playButton, Qt::LeftButton); }},
+        {10, [&]() { QTest::mouseClick(soak.ui.collectButton, Qt::LeftButton); }},
+        {10, [&]() { QTest::mouseClick(soak.ui.upperButton, Qt::LeftButton); }},
+        {12, [&]() { QTest::mouseClick(buttons[3 + random() % 3], Qt::LeftButton); }},
+        // A tick of the game timer, as it would come while it runs.
+        {25, [&]() { if (soak.timer.isActive()) soak.OnTimer(); }},
+        {3, [&]() {
+             DismissModalsSoon();
+             menuItems[random() % menuItems.size()]->trigger();
+         }},
+        {2, [&]() {
+             soak.setWindowState(Qt::WindowMinimized);
+             soak.setWindowState(Qt::WindowNoState);
+         }},
+        {3, [&]() { soak.surface->repaint(); }},
+        // The keyboard: move between the buttons and press the one that has the focus.
+        {3, [&]() {
+             if (QWidget* focus = QApplication::focusWidget())
+                 QTest::keyClick(focus, random() % 2 ? Qt::Key_Tab : Qt::Key_Space);
+         }},
+    };
+    int totalWeight = 0;
+    for (const auto& choice : choices) totalWeight += choice.first;
+
+    std::size_t heapAfterWarmUp = 0;
+    long residentAfterWarmUp = 0;
+    for (long action = 0; action < actions; ++action) {
+        int pick = static_cast<int>(random() % static_cast<unsigned>(totalWeight));
+        for (const auto& [weight, act] : choices) {
+            if (pick < weight) {
+                act();
+                break;
+            }
+            pick -= weight;
+        }
+        // The displays' own effects tick on their timers meanwhile.
+        QCoreApplication::processEvents();
+
+        ASSERT_TRUE(soak.isVisible()) << "action " << action;
+        ASSERT_TRUE(RelationHolds(soak.machine))
+            << "action " << action << ": " << soak.machine.totalPlays << " plays, " << soak.machine.bankUnits << " bank, "
+            << soak.machine.potUnits << " pot, " << soak.machine.paidUnits << " paid";
+        ASSERT_EQ(soak.badSaves, 0) << "action " << action;
+        if (action + 1 == warmUp) {
+            heapAfterWarmUp = HeapInUse();
+            residentAfterWarmUp = ResidentKilobytes();
+        }
+    }
+    const std::size_t heapAtEnd = HeapInUse();
+    const long residentAtEnd = ResidentKilobytes();
+
+    std::printf("soak: %ld actions, %d paid plays, %ld saves verified, %ld sounds, bank %d, bonus %d, megapot %d; "
+                "heap %zu -> %zu KB, resident %ld -> %ld KB after warm-up\n",
+                actions, soak.machine.totalPlays, soak.saves, soak.sounds, soak.machine.bankUnits,
+                soak.machine.bonus, soak.machine.megapot, heapAfterWarmUp / 1024, heapAtEnd / 1024,
+                residentAfterWarmUp, residentAtEnd);
+    // The run must have played both games, or it proves little.
+    EXPECT_GT(soak.machine.totalPlays, actions / 20);
+    EXPECT_GT(soak.saves, actions / 20);
+    // Memory stays flat: a few megabytes of slack for caches that fill late.
+    EXPECT_LT(heapAtEnd, heapAfterWarmUp + 8u * 1024 * 1024);
+}
+
+}  // namespace

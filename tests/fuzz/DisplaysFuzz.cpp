@@ -1,0 +1,174 @@
+// Any text through every method of both LED displays, in any order, with any number of ticks
+// between the calls: nothing crashes and the row always holds the cells it should.
+//
+// An input is a script, one command a line, so that the seeds can be read and written by
+// hand: the first character names the command and the rest of the line is its argument.
+//   D  Cifrax only   L  Letrax only   B  both (the start)
+//   n<number>  numLed        t<text>  text          s<number>  Speed     c<text>  Color
+//   S  Show   O  Scroll   A  Appear   R  Rand
+//   k<number>  that many timer ticks   z<w>,<h>  resize   p  paint   r<number>  seed the random source
+
+#include <QApplication>
+#include <QPixmap>
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "controls/Cifrax/Cifrax.h"
+#include "controls/Letrax/Letrax.h"
+#include "controls/runtime/UniformRandom.h"
+
+namespace {
+
+void Check(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "displays: %s\n", what);
+        std::abort();
+    }
+}
+
+// A decimal argument, clamped to [low, high]; anything that is not a number is 0.
+long Number(std::string_view text, long low, long high)
+{
+    long value = 0;
+    bool negative = false;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = std::min(value * 10 + (text[i] - '0'), 1000000L);
+    }
+    return std::clamp(negative ? -value : value, low, high);
+}
+
+// Bytes become characters one to one, as the host's narrow strings do; an argument that
+// starts with "u" is read as UTF-8 instead, for characters beyond Latin-1.
+QString Text(std::string_view text)
+{
+    if (!text.empty() && text.front() == 'u') {
+        text.remove_prefix(1);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The row holds the cells asked for, one too many after a small shrink, and never fewer
+// than one; the counters of the effects stay in range.
+void CheckRow(const CLedDisplay& display, const QString& lastText)
+{
+    const int asked = display.cellCount();
+    const int count = display.ledCount();
+    Check(asked >= 0, "negative cell count");
+    Check(count >= std::max(asked, 1) && count <= std::max(asked + 1, 1), "row of the wrong length");
+    Check(display.step() >= 0 && display.appearCount() >= 0, "negative effect counter");
+    Check(display.storedText() == lastText, "text changed by something other than text()");
+    Check(display.colorName().size() <= 1, "colour name longer than one letter");
+}
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "displays_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);  // lives as long as the process
+    }();
+    return *app;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Application();
+    SeedUniformRandom(1);  // every input replays the same draws
+
+    Cifrax digits;
+    Letrax letters;
+    CLedDisplay* const both[2] = {&digits, &letters};
+    QString texts[2];
+    bool use[2] = {true, true};
+
+    std::string_view script(reinterpret_cast<const char*>(data), size);
+    while (!script.empty()) {
+        const std::size_t end = std::min(script.find('\n'), script.size());
+        const std::string_view line = script.substr(0, end);
+        script.remove_prefix(std::min(end + 1, script.size()));
+        if (line.empty()) {
+            continue;
+        }
+        const char command = line.front();
+        const std::string_view argument = line.substr(1);
+        if (command == 'D' || command == 'L' || command == 'B') {
+            use[0] = command != 'L';
+            use[1] = command != 'D';
+            continue;
+        }
+        if (command == 'r') {
+            SeedUniformRandom(static_cast<std::uint32_t>(Number(argument, 0, 1000000)));
+            continue;
+        }
+        for (int d = 0; d < 2; ++d) {
+            if (!use[d]) {
+                continue;
+            }
+            CLedDisplay& display = *both[d];
+            switch (command) {
+            case 'n':
+                // The host asks for at most eleven; beyond a few dozen cells only time is lost.
+                display.numLed(static_cast<short>(Number(argument, SHRT_MIN, 48)));
+                break;
+            case 't':
+                texts[d] = Text(argument);
+                display.text(texts[d]);
+                break;
+            case 's':
+                display.Speed(static_cast<short>(Number(argument, SHRT_MIN, SHRT_MAX)));
+                break;
+            case 'c':
+                display.Color(Text(argument));
+                break;
+            case 'S':
+                display.Show();
+                break;
+            case 'O':
+                display.Scroll();
+                break;
+            case 'A':
+                display.Appear();
+                break;
+            case 'R':
+                display.Rand();
+                break;
+            case 'k':
+                for (long tick = Number(argument, 0, 400); tick > 0; --tick) {
+                    display.Tick();
+                }
+                break;
+            case 'z': {
+                const std::size_t comma = std::min(argument.find(','), argument.size());
+                display.resize(static_cast<int>(Number(argument.substr(0, comma), 0, 600)),
+                               static_cast<int>(Number(argument.substr(std::min(comma + 1, argument.size())), 0, 200)));
+                break;
+            }
+            case 'p':
+                display.grab();
+                break;
+            default:
+                break;
+            }
+            CheckRow(display, texts[d]);
+        }
+    }
+    return 0;
+}
