@@ -84,6 +84,12 @@ bool CSound::Open()
     return tryOpen();
 }
 
+void CSound::Record(std::string call)
+{
+    if (calls.size() == recordedCalls) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+
 QString CSound::Find(const char* file)
 {
     const QString name = QString::fromLocal8Bit(file);
@@ -110,7 +116,7 @@ Mix_Chunk* CSound::Load(const char* file)
 void CSound::Play(const char* file, Mode mode)
 {
     static const char* const modeNames[] = {"Async", "Sync", "Loop"};
-    calls.push_back(std::string(file) + " " + modeNames[mode]);
+    Record(std::string(file) + " " + modeNames[mode]);
     if (!open) return;
     Mix_HaltChannel(channel);
     Mix_Chunk* chunk = Load(file);
@@ -135,6 +141,6 @@ void CSound::Play(const char* file, Mode mode)
 
 void CSound::Stop()
 {
-    calls.push_back("stop");
+    Record("stop");
     if (open) Mix_HaltChannel(channel);
 }

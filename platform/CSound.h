@@ -32,10 +32,13 @@ public:
     // The SDL output in use ("pulseaudio", "alsa", "dummy"...), empty when there is none.
     const std::string& Driver() const { return driver; }
 
-    // What was asked, one line per call ("jugar.wav Async", "stop"), for tests.
+    // The latest calls asked, one line each ("jugar.wav Async", "stop"), for tests. Only
+    // the last recordedCalls are kept, so a long game does not grow it.
+    static constexpr std::size_t recordedCalls = 64;
     std::vector<std::string> calls;
 
 private:
+    void Record(std::string call);
     bool Open();
     Mix_Chunk* Load(const char* file);
 

@@ -9,12 +9,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
 "$root/scripts/build.sh" build
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs" | tee -a "$log"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$root/scripts/build.sh" build-sanitize -DKAVRIM_SANITIZE=ON
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" | tee -a "$log"
 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
@@ -37,3 +40,7 @@ for target in values_file displays; do
   fi
   echo "fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$log")"
 done
+
+# One closing line for both test runs.
+awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
+     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$log"

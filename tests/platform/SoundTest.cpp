@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/CSound.h"
@@ -15,6 +17,28 @@ TEST(Sound, FindsWaveFilesBesideTheProgramOnly)
     EXPECT_EQ(QFileInfo(CSound::Find("jugar.wav")).fileName(), "jugar.wav");
     EXPECT_TRUE(CSound::Find("slot_payoff.wav").startsWith(QCoreApplication::applicationDirPath()));
     EXPECT_TRUE(CSound::Find("nothing.wav").isEmpty());
+}
+
+// Installed, the program sits in games/ and its sounds in share/games/kavrim beside it.
+TEST(Sound, FindsWaveFilesInTheInstalledDataFolder)
+{
+    const QString dataFolder = QCoreApplication::applicationDirPath() + "/../share/games/kavrim";
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    QFile installed(dataFolder + "/only-installed.wav");
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    EXPECT_EQ(CSound::Find("only-installed.wav"), QFileInfo(installed).absoluteFilePath());
+    installed.remove();
+}
+
+TEST(Sound, KeepsOnlyTheLatestCallsOnRecord)
+{
+    CSound sound;
+    for (std::size_t i = 0; i < 3 * CSound::recordedCalls; ++i) sound.Play("nothing.wav", CSound::Async);
+    sound.Stop();
+    ASSERT_EQ(sound.calls.size(), CSound::recordedCalls);
+    EXPECT_EQ(sound.calls.back(), "stop");
+    EXPECT_EQ(sound.calls.front(), "nothing.wav Async");
 }
 
 TEST(Sound, AMissingFilePlaysNothingAndReturns)
