@@ -316,7 +316,11 @@ void CKavrimDlg::StopTimer()
 
 void CKavrimDlg::EnablePlayButton(bool enable)
 {
+    // Disabling the focused button hands the focus on to "COBRAR"; a player pressing Space
+    // to play again must find it back on "JUGAR".
+    if (!enable) playHadFocus = ui.playButton->hasFocus();
     ui.playButton->setEnabled(enable);
+    if (enable && playHadFocus) ui.playButton->setFocus();
 }
 
 void CKavrimDlg::EnableGameButtons(bool enable)

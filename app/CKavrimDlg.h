@@ -106,4 +106,5 @@ private:
     std::unique_ptr<CFrameClock> clock;
     std::map<int, const QPixmap*> picturesById;
     bool exchanged = false;
+    bool playHadFocus = false;
 };

@@ -1,30 +1,7 @@
 #pragma once
 
-#include <QString>
-
-#include "app/game/IDisplay.h"
+#include "app/CDisplayWrapper.h"
 #include "controls/Letrax/Letrax.h"
 
-// The main window's handle on one text LED display: one call per display method, with
-// the same names, arguments and results. It does not own the display, which is a child
-// of the main window.
-class C_Letrax : public IDisplay {
-public:
-    // Binds the display on the first exchange; later exchanges keep the binding.
-    void Bind(Letrax* control)
-    {
-        if (display == nullptr) display = control;
-    }
-
-    short numLed(short val) override { return display->numLed(val); }
-    short text(const char* val) override { return display->text(QString::fromLocal8Bit(val)); }
-    short Speed(short val) override { return display->Speed(val); }
-    short Show() override { return display->Show(); }
-    short Scroll() override { return display->Scroll(); }
-    short Appear() override { return display->Appear(); }
-    short Rand() override { return display->Rand(); }
-    short Color(const char* col) override { return display->Color(QString::fromLocal8Bit(col)); }
-
-private:
-    Letrax* display = nullptr;
-};
+// A text LED display of the main window: the message line and the five lamp values.
+class C_Letrax : public CDisplayWrapper<Letrax> {};

@@ -175,6 +175,20 @@ TEST_F(WindowTest, KeysMoveBetweenButtonsAndPressThem)
     EXPECT_TRUE(dlg->isVisible());  // a pressed button does not end the window
 }
 
+TEST_F(WindowTest, SpaceOnJugarKeepsPlayingFromTheKeyboard)
+{
+    Open();
+    dlg->OnTimer();  // the start-up spin, which enables the buttons
+    dlg->ui.playButton->setFocus();
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.playButton->hasFocus(); }, 1000));
+    for (int press = 1; press <= 3; ++press) {
+        dlg->machine.baseState = BaseIdle;  // whatever the last play offered, play again
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(dlg->machine.totalPlays, press);
+        EXPECT_EQ(QApplication::focusWidget(), dlg->ui.playButton);
+    }
+}
+
 TEST_F(WindowTest, AHandEditedValuesFileIsRefusedAndTheCountersRestart)
 {
     CMachine saved;
