@@ -62,6 +62,7 @@ public:
         const bool saved = dlg.grab().save(path);
         std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
                     QString(dlg.ui.display1055->storedText()).toLocal8Bit().constData());
+        std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
     }
 
     // Back to idle: a base prize collected, an upper prize exchanged step by step, a
