@@ -1,0 +1,220 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/CKavrimDlg.h"
+#include "app/game/CKavrimGame.h"
+#include "machine/CMachine.h"
+#include "machine/Roll.h"
+#include "sim/CSilentPresentation.h"
+
+// A player who follows a fixed policy, pressing through either the real window (real
+// clicks, ticks by the window's timer handler) or the bare game with a silent window. The
+// bare run is how a test finds a seed whose session shows what it wants; the window run
+// then plays the very same session, since both consume the one Roll sequence alike.
+class CSessionDriver {
+public:
+    virtual ~CSessionDriver() = default;
+    virtual const CMachine& Machine() const = 0;
+    virtual void Play() = 0;
+    virtual void Reel(int reel) = 0;
+    virtual void Collect() = 0;
+    virtual void Upper() = 0;
+    // One tick of the game timer, only while it runs.
+    virtual void Tick() = 0;
+    virtual bool TimerRunning() const = 0;
+};
+
+class CBareDriver : public CSessionDriver {
+public:
+    explicit CBareDriver(const CMachine& start) : machine(start) {}
+
+    const CMachine& Machine() const override { return machine; }
+    void Play() override { game.OnPlay(); }
+    void Reel(int reel) override { game.OnReelButton(reel); }
+    void Collect() override { game.OnCollect(); }
+    void Upper() override { game.OnUpperButton(); }
+    void Tick() override
+    {
+        if (silent.timerRunning) game.OnTimer();
+    }
+    bool TimerRunning() const override { return silent.timerRunning; }
+
+private:
+    CMachine machine;
+    int reelSpeed = 0;
+    CSilentPresentation silent;
+    CKavrimGame game{machine, reelSpeed, silent, DisplaySet{}};
+};
+
+// Clicks the real buttons of an open window and writes a transcript: after each press,
+// what the message line, the prize meter and the reel buttons show.
+class CWindowDriver : public CSessionDriver {
+public:
+    explicit CWindowDriver(CKavrimDlg& dlg) : dlg(dlg) {}
+
+    std::vector<std::string> transcript;
+
+    const CMachine& Machine() const override { return dlg.machine; }
+    void Play() override { Click(dlg.ui.playButton, "JUGAR"); }
+    void Reel(int reel) override
+    {
+        QPushButton* buttons[3] = {dlg.ui.reel1Button, dlg.ui.reel2Button, dlg.ui.reel3Button};
+        Click(buttons[reel - 1], "reel " + std::to_string(reel));
+    }
+    void Collect() override { Click(dlg.ui.collectButton, "COBRAR"); }
+    void Upper() override { Click(dlg.ui.upperButton, "JUEGO SUPERIOR"); }
+    void Tick() override
+    {
+        if (!dlg.timer.isActive()) return;
+        dlg.OnTimer();
+        Note("tick " + std::to_string(dlg.timer.interval()) + " ms");
+    }
+    bool TimerRunning() const override { return dlg.timer.isActive(); }
+
+private:
+    void Click(QPushButton* button, const std::string& name)
+    {
+        if (!button->isEnabled()) {
+            transcript.push_back(name + ": disabled");
+            return;
+        }
+        // A widget click is delivered at once; no timer tick can slip in between presses.
+        QTest::mouseClick(button, Qt::LeftButton);
+        Note(name);
+    }
+    void Note(const std::string& what)
+    {
+        std::string line = what + ": \"" + dlg.ui.display1055->storedText().toStdString() + "\" prize \"" +
+                           dlg.ui.display1057->storedText().toStdString() + "\"";
+        const std::string caption = dlg.ui.reel1Button->text().toStdString();
+        if (!caption.empty()) line += " [" + caption + "]";
+        if (dlg.timer.isActive()) line += " timer " + std::to_string(dlg.timer.interval());
+        line += " panel " + std::to_string(PanelShown());
+        const int lamp = LampShownLit();
+        if (lamp >= 0) line += " lamp " + std::to_string(lamp);
+        transcript.push_back(line);
+    }
+    QImage Shown(const QRect& area) const
+    {
+        return dlg.surface->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Which of the nine pay panels is on screen, by its picture number; 0 for none.
+    int PanelShown() const
+    {
+        static constexpr int panels[9] = {207, 218, 221, 223, 219, 220, 222, 224, 225};
+        const QImage shown = Shown(QRect(500, 50, 153, 417));
+        for (int i = 0; i < 9; ++i)
+            if (shown == dlg.payPanelPictures[i].toImage().convertToFormat(QImage::Format_RGB32)) return panels[i];
+        return 0;
+    }
+    // The megapot lamp drawn on, 0 leftmost; -1 when none is.
+    int LampShownLit() const
+    {
+        const QImage on = dlg.lampOnPicture.toImage().convertToFormat(QImage::Format_RGB32);
+        for (int lamp = 0; lamp < 5; ++lamp)
+            if (Shown(QRect(10 + 38 * lamp, 150, 38, 38)) == on) return lamp;
+        return -1;
+    }
+    CKavrimDlg& dlg;
+};
+
+// What a scripted session went through.
+struct SessionStory {
+    int presses = 0;
+    bool holdUsed = false;
+    bool nudgeUsed = false;
+    bool gambled = false;
+    bool gambleWon = false;
+    bool collected = false;
+    bool megapot = false;
+    bool surprise = false;
+    bool upperCollected = false;
+};
+
+// The base-game player: plays; holds the two reels of a pair when holds are offered;
+// nudges reel 1 once when nudges are offered and ends the rest with "JUGAR"; gambles its
+// first win once, then collects; stops once it has held, nudged and collected.
+inline SessionStory PlayBaseSession(CSessionDriver& player, int pressLimit)
+{
+    SessionStory story;
+    auto press = [&](auto&& action) {
+        action();
+        ++story.presses;
+    };
+    while (story.presses < pressLimit) {
+        const CMachine& m = player.Machine();
+        if (story.holdUsed && story.nudgeUsed && story.collected && m.baseState == BaseIdle) break;
+        switch (m.baseState) {
+        case BaseHoldsOffered: {
+            const int* line[3] = {&m.reels[0][1], &m.reels[1][1], &m.reels[2][1]};
+            const int first = *line[0] == *line[1] || *line[0] == *line[2] ? 1 : 2;
+            const int second = *line[0] == *line[1] ? 2 : 3;
+            press([&] { player.Reel(first); });
+            press([&] { player.Reel(second); });
+            press([&] { player.Play(); });
+            story.holdUsed = true;
+            break;
+        }
+        case BaseNudgesOffered:
+            press([&] { player.Reel(1); });
+            story.nudgeUsed = true;
+            if (player.Machine().baseState == BaseNudgesOffered) press([&] { player.Play(); });
+            break;
+        case BasePrizeShowing:
+            // Watch the panel blink twice before choosing.
+            player.Tick();
+            player.Tick();
+            if (!story.gambled) {
+                press([&] { player.Play(); });
+                story.gambled = true;
+                story.gambleWon = player.Machine().baseState == BasePrizeRaised;
+            } else {
+                press([&] { player.Collect(); });
+                story.collected = true;
+            }
+            break;
+        case BasePrizeRaised:
+            player.Tick();
+            player.Tick();
+            press([&] { player.Collect(); });
+            story.collected = true;
+            break;
+        default:
+            press([&] { player.Play(); });
+            break;
+        }
+    }
+    return story;
+}
+
+// The upper-game player: plays while idle; collects one step of its first held prize with
+// "COBRAR" and exchanges every other step for bonus; lets a megapot or a feature run three
+// ticks before each press; stops, idle, once it has seen both a megapot and a surprise.
+inline SessionStory PlayUpperSession(CSessionDriver& player, int pressLimit)
+{
+    SessionStory story;
+    while (story.presses < pressLimit) {
+        const CMachine& m = player.Machine();
+        const int state = m.upperState;
+        if (state == UpperIdle && story.megapot && story.surprise && story.upperCollected) break;
+        if (state == UpperPrizeHeld && !story.upperCollected) {
+            player.Collect();
+            story.upperCollected = true;
+        } else {
+            if (state == UpperMegapot) story.megapot = true;
+            if (state >= UpperHunt) story.surprise = true;
+            if (state >= UpperMegapot)
+                for (int tick = 0; tick < 3; ++tick) player.Tick();
+            player.Upper();
+        }
+        ++story.presses;
+    }
+    return story;
+}

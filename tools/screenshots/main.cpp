@@ -1,0 +1,176 @@
+// kavrim-screenshots FOLDER: plays the real main window into each situation a player should
+// see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
+// the three features and their arrow-head messages) and saves a PNG of the window for
+// each. For every situation it searches a seed on a bare copy of the machine, then seeds
+// Roll and presses the same handlers the buttons call, so the window reaches it for sure.
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/CKavrimDlg.h"
+#include "machine/Roll.h"
+#include "machine/ValuesFile.h"
+#include "platform/CInstantFrameClock.h"
+#include "sim/CSilentPresentation.h"
+
+namespace {
+
+using Steps = std::function<void(CKavrimGame&)>;
+using Wanted = std::function<bool(const CMachine&)>;
+
+class CShooter {
+public:
+    CShooter(CKavrimDlg& dlg, QString folder) : dlg(dlg), folder(std::move(folder)) {}
+
+    // Seeds Roll so that steps, pressed on the window from where it stands, end as wanted.
+    bool Reach(const char* what, const Steps& steps, const Wanted& wanted)
+    {
+        for (unsigned int seed = 1; seed < 200000; ++seed) {
+            CMachine bare = dlg.machine;
+            int speed = dlg.reelSpeed;
+            CSilentPresentation silent;
+            CKavrimGame game(bare, speed, silent, DisplaySet{});
+            SeedRoll(seed);
+            steps(game);
+            if (!wanted(bare)) continue;
+            SeedRoll(seed);
+            steps(dlg.game);
+            return wanted(dlg.machine);
+        }
+        std::fprintf(stderr, "no seed reaches %s\n", what);
+        return false;
+    }
+
+    // Lets the window run (timer ticks, display effects) for a while.
+    static void Run(int milliseconds)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    void Shoot(const char* name)
+    {
+        Run(60);
+        const QString path = folder + "/" + name + ".png";
+        const bool saved = dlg.grab().save(path);
+        std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
+                    QString(dlg.ui.display1055->storedText()).toLocal8Bit().constData());
+        std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
+    }
+
+    // Back to idle: a base prize collected, an upper prize exchanged step by step, a
+    // running feature pressed to its end. The timer is stopped between situations.
+    void Settle()
+    {
+        for (int presses = 0; presses < 60; ++presses) {
+            CMachine& m = dlg.machine;
+            if (m.baseState == BasePrizeShowing || m.baseState == BasePrizeRaised)
+                dlg.game.OnCollect();
+            else if (m.baseState == BaseHoldsOffered || m.baseState == BaseNudgesOffered)
+                dlg.game.OnPlay();
+            else if (m.upperState != UpperIdle)
+                dlg.game.OnUpperButton();
+            else
+                break;
+        }
+        dlg.StopTimer();
+    }
+
+private:
+    CKavrimDlg& dlg;
+    QString folder;
+};
+
+void Play(CKavrimGame& game) { game.OnPlay(); }
+void Upper(CKavrimGame& game) { game.OnUpperButton(); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
+    QDir().mkpath(out);
+
+    // A machine with a full bank and credits, in a folder of its own.
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    CMachine start;
+    start.totalPlays = 3125;
+    start.bankUnits = 2500;
+    start.potUnits = 625;
+    start.bonus = 40;
+    start.megapot = 28;
+    SaveValues(start, CKavrimDlg::valuesFile);
+
+    auto dlg = std::make_unique<CKavrimDlg>(std::make_unique<CInstantFrameClock>());
+    dlg->show();
+    CShooter::Run(500);
+    dlg->StopTimer();
+    dlg->OnTimer();  // the start-up spin, without waiting two seconds for it
+    CShooter shooter(*dlg, out);
+    bool ok = true;
+
+    // A win, its panel blinking between the next rung and BONUS, then collected.
+    ok &= shooter.Reach("a win", Play, [](const CMachine& m) { return m.baseState == BasePrizeShowing; });
+    dlg->OnTimer();
+    shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    dlg->OnTimer();
+    shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    dlg->game.OnCollect();
+    shooter.Shoot("03-after-collect");
+
+    ok &= shooter.Reach("holds", Play, [](const CMachine& m) { return m.baseState == BaseHoldsOffered; });
+    shooter.Shoot("04-holds-offered");
+    shooter.Settle();
+    ok &= shooter.Reach("nudges", Play, [](const CMachine& m) { return m.baseState == BaseNudgesOffered; });
+    shooter.Run(4500);  // the offer flies in, a letter at a time
+    shooter.Shoot("05-nudges-offered");
+    shooter.Settle();
+
+    ok &= shooter.Reach("an upper prize", Upper, [](const CMachine& m) { return m.upperState == UpperPrizeHeld; });
+    shooter.Shoot("06-upper-roll-end");
+    shooter.Settle();
+
+    ok &= shooter.Reach("the megapot", Upper, [](const CMachine& m) { return m.upperState == UpperMegapot; });
+    shooter.Run(350);
+    shooter.Shoot("07-megapot-lamps-running");
+    dlg->game.OnUpperButton();
+    shooter.Shoot("08-megapot-stopped");
+    shooter.Settle();
+
+    ok &= shooter.Reach("the hunt", Upper, [](const CMachine& m) { return m.upperState == UpperHunt; });
+    shooter.Run(500);
+    shooter.Shoot("09-hunt-running");
+    dlg->game.OnUpperButton();
+    shooter.Shoot("10-hunt-found");
+    shooter.Settle();
+
+    ok &= shooter.Reach("light the line", Upper,
+                        [](const CMachine& m) { return m.upperState == UpperLightLine && m.linesToLight >= 2; });
+    shooter.Run(300);
+    shooter.Shoot("11-light-the-line-running");
+    while (dlg->machine.upperState == UpperLightLine) {
+        dlg->game.OnUpperButton();
+        shooter.Run(250);
+    }
+    shooter.Shoot("12-light-the-line-arrow");
+    shooter.Settle();
+
+    ok &= shooter.Reach("multiply", Upper, [](const CMachine& m) { return m.upperState == UpperMultiply; });
+    shooter.Run(1100);
+    shooter.Shoot("13-multiply-running");
+    dlg->game.OnUpperButton();
+    shooter.Shoot("14-multiply-arrow");
+    shooter.Settle();
+
+    dlg.reset();
+    return ok ? 0 : 1;
+}
