@@ -9,15 +9,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+test_log=$(mktemp)
+trap 'rm -f "$test_log"' EXIT
 
 "$root/scripts/build.sh" build
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs" | tee -a "$log"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs" | tee -a "$test_log"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$root/scripts/build.sh" build-sanitize -DKAVRIM_SANITIZE=ON
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" | tee -a "$log"
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" | tee -a "$test_log"
 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
@@ -43,4 +43,4 @@ done
 
 # One closing line for both test runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
-     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$log"
+     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$test_log"
