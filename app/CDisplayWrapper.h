@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/game/IDisplay.h"
+#include "game/IDisplay.h"
 
 // The main window's handle on one LED display: one call per display method, with the same
 // names, arguments and results, texts converted from the game's narrow strings. It does not

@@ -10,7 +10,7 @@
 
 #include "app/C_Cifrax.h"
 #include "app/C_Letrax.h"
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "platform/CFrameClock.h"
 #include "platform/CRetainedSurface.h"

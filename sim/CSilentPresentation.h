@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game/IPresentation.h"
+#include "game/IPresentation.h"
 
 // The window for a machine nobody watches: it draws, plays and saves nothing and animates
 // nothing, so a spin ends at once. It only remembers whether the game timer runs, which

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "sim/CPlayer.h"
 #include "sim/CSilentPresentation.h"
 #include "sim/CSimStats.h"

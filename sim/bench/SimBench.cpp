@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "sim/CSilentPresentation.h"
 #include "sim/CSimulator.h"

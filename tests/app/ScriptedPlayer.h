@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/CKavrimDlg.h"
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "sim/CSilentPresentation.h"

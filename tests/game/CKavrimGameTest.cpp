@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "tests/support/RecordingPresentation.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "tests/support/RecordingPresentation.h"

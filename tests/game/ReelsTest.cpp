@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "tests/support/RecordingPresentation.h"
 

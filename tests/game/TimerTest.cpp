@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "tests/support/RecordingPresentation.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 
 struct CallLog {
     std::vector<std::string> lines;

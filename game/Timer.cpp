@@ -1,4 +1,4 @@
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 
 // The one game timer serves whichever feature started it last: timerMode says which.

@@ -1,5 +1,5 @@
-#include "app/game/CKavrimGame.h"
-#include "app/game/Pacing.h"
+#include "game/CKavrimGame.h"
+#include "game/Pacing.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "resources/PictureIds.h"

@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <span>
 
-#include "app/game/CKavrimGame.h"
-#include "app/game/Pacing.h"
+#include "game/CKavrimGame.h"
+#include "game/Pacing.h"
 #include "machine/CMachine.h"
 #include "resources/PictureIds.h"
 

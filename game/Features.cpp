@@ -1,4 +1,4 @@
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 
 // The meters and the message line. The game never writes to a display on its own: it

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "app/game/IDisplay.h"
-#include "app/game/IPresentation.h"
+#include "game/IDisplay.h"
+#include "game/IPresentation.h"
 
 class CMachine;
 

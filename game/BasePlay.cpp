@@ -1,4 +1,4 @@
-#include "app/game/CKavrimGame.h"
+#include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 
 // "JUGAR" drives the whole base game: what a press does depends on the base state.
