@@ -1,5 +1,5 @@
-#include "machine/CMachine.h"
 #include "machine/Money.h"
+#include "machine/CMachine.h"
 
 double CMachine::Bank() const
 {

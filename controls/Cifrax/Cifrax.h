@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/Cifrel/Cifrel.h"
 #include "controls/Cifrax/CifraxExport.h"
+#include "controls/Cifrel/Cifrel.h"
 #include "controls/display/CLedDisplay.h"
 
 // The numeric display: a row of seven-segment digit cells for meters such as "  0.00".

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/Letrel/Letrel.h"
 #include "controls/Letrax/LetraxExport.h"
+#include "controls/Letrel/Letrel.h"
 #include "controls/display/CLedDisplay.h"
 
 // The text display: a row of character cells for messages and single characters. Every

@@ -170,6 +170,8 @@ TEST_P(StripOrder, CellsAreTheSymbolPicturesInOrder)
     }
 }
 
+// One strip a line, to read against the strip tables.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Strips, StripOrder,
     testing::Values(
@@ -179,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripCase{215, true, {BlueDollar, Luck, Luck, Tree, RedDollar, Spot, Pouch, GreenDollar, Pouch, BlueDollar, Luck, Luck}},
         StripCase{217, true, {Spot, GreenDollar, GreenDollar, Luck, Pouch, Tree, RedDollar, Tree, BlueDollar, Spot, GreenDollar, GreenDollar}},
         StripCase{216, true, {Tree, RedDollar, Pouch, Luck, BlueDollar, GreenDollar, Spot, Tree, Luck, Tree, RedDollar, Pouch}}));
+// clang-format on
 
 // Counts label pixels of one colour in a pay panel's label column, row by row.
 int CountColour(const QImage& panel, int top, int bottom, QRgb colour)
