@@ -171,13 +171,12 @@ void CKavrimDlg::LoadPictures(qreal ratio)
 void CKavrimDlg::HideAuxiliaryControls()
 {
     for (QWidget* placeholder : std::initializer_list<QWidget*>{
-             ui.edit1020, ui.edit1021, ui.edit1022, ui.edit1023, ui.edit1043, ui.edit1044, ui.edit1048,
-             ui.edit1049, ui.edit1060, ui.edit1061, ui.edit1062, ui.edit1063, ui.edit1064, ui.edit1065,
-             ui.edit1066, ui.edit1067, ui.edit1068, ui.edit1072, ui.edit1073, ui.edit1074, ui.edit1045,
-             ui.edit1078, ui.edit1079, ui.edit1080, ui.edit1084, ui.edit1085, ui.edit1086, ui.edit1087,
-             ui.edit1088, ui.edit1089, ui.edit1090, ui.edit1091, ui.edit1092, ui.edit1075, ui.edit1076,
-             ui.edit1077, ui.edit1081, ui.edit1082, ui.edit1050, ui.label1046, ui.label1047, ui.label1051,
-             ui.label1052, ui.label1053})
+             ui.edit1020,  ui.edit1021,  ui.edit1022,  ui.edit1023, ui.edit1043, ui.edit1044, ui.edit1048, ui.edit1049,
+             ui.edit1060,  ui.edit1061,  ui.edit1062,  ui.edit1063, ui.edit1064, ui.edit1065, ui.edit1066, ui.edit1067,
+             ui.edit1068,  ui.edit1072,  ui.edit1073,  ui.edit1074, ui.edit1045, ui.edit1078, ui.edit1079, ui.edit1080,
+             ui.edit1084,  ui.edit1085,  ui.edit1086,  ui.edit1087, ui.edit1088, ui.edit1089, ui.edit1090, ui.edit1091,
+             ui.edit1092,  ui.edit1075,  ui.edit1076,  ui.edit1077, ui.edit1081, ui.edit1082, ui.edit1050, ui.label1046,
+             ui.label1047, ui.label1051, ui.label1052, ui.label1053})
         placeholder->hide();
 }
 
@@ -325,8 +324,8 @@ void CKavrimDlg::EnablePlayButton(bool enable)
 
 void CKavrimDlg::EnableGameButtons(bool enable)
 {
-    for (QPushButton* button : {ui.playButton, ui.upperButton, ui.collectButton, ui.reel1Button, ui.reel2Button,
-                                ui.reel3Button})
+    for (QPushButton* button :
+         {ui.playButton, ui.upperButton, ui.collectButton, ui.reel1Button, ui.reel2Button, ui.reel3Button})
         button->setEnabled(enable);
 }
 

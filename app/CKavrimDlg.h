@@ -54,13 +54,13 @@ public:
     void SaveValues() override;
 
     // The displays, in the order the window has always created them.
-    C_Letrax messageDisplay;    // 1055
-    C_Letrax lampDisplays[5];   // 1056, 1070, 1071, 1083, 1093
-    C_Cifrax prizeDisplay;      // 1057
-    C_Cifrax megapotDisplay;    // 1094
-    C_Cifrax bonusDisplay;      // 1058
-    C_Cifrax paidDisplay;       // 1095
-    C_Cifrax playedDisplay;     // 1096
+    C_Letrax messageDisplay;   // 1055
+    C_Letrax lampDisplays[5];  // 1056, 1070, 1071, 1083, 1093
+    C_Cifrax prizeDisplay;     // 1057
+    C_Cifrax megapotDisplay;   // 1094
+    C_Cifrax bonusDisplay;     // 1058
+    C_Cifrax paidDisplay;      // 1095
+    C_Cifrax playedDisplay;    // 1096
 
     // The pictures, prepared once at the screen's pixel ratio, in slot order.
     QPixmap symbolPictures[9];
@@ -80,7 +80,7 @@ public:
     Ui::KavrimDlg ui;
     CRetainedSurface* surface;  // the client area, below the menu bar
     QMenuBar* menuBar;
-    QTimer timer;               // the one game timer
+    QTimer timer;  // the one game timer
     CSound sound;
     CKavrimGame game;
 

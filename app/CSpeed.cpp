@@ -4,7 +4,8 @@
 
 #include "ui_CSpeed.h"
 
-CSpeed::CSpeed(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CSpeed>()), speedButtons(new QButtonGroup(this))
+CSpeed::CSpeed(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::CSpeed>()), speedButtons(new QButtonGroup(this))
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

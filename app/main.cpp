@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const noDisplay = "kavrim: there is no display to open the window on (DISPLAY is not set or cannot be reached)\n";
+const char* const noDisplay =
+    "kavrim: there is no display to open the window on (DISPLAY is not set or cannot be reached)\n";
 
 // Before the application exists, Qt's complaints about a missing display end in an
 // abort with a page of advice; the player gets one line and a failure status instead.

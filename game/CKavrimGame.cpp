@@ -2,5 +2,4 @@
 
 CKavrimGame::CKavrimGame(CMachine& machine, int& reelSpeed, IPresentation& presentation, const DisplaySet& displays)
     : machine(machine), reelSpeed(reelSpeed), presentation(presentation), displays(displays)
-{
-}
+{}

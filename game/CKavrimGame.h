@@ -16,11 +16,11 @@ public:
     CKavrimGame(CMachine& machine, int& reelSpeed, IPresentation& presentation, const DisplaySet& displays);
 
     // Handlers of the window's buttons and timer.
-    void OnPlay();                 // "JUGAR", 1000
-    void OnReelButton(int reel);   // 1002, 1004, 1005: reel 1 to 3
-    void OnCollect();              // "COBRAR", 1001
-    void OnUpperButton();          // "JUEGO SUPERIOR", 1006
-    void OnTimer();                // the one game timer, by timerMode
+    void OnPlay();                // "JUGAR", 1000
+    void OnReelButton(int reel);  // 1002, 1004, 1005: reel 1 to 3
+    void OnCollect();             // "COBRAR", 1001
+    void OnUpperButton();         // "JUEGO SUPERIOR", 1006
+    void OnTimer();               // the one game timer, by timerMode
 
     // The full redraw from the model: reels, board, lamps off, pay panel (which advances
     // its blink phase).

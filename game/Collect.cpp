@@ -33,8 +33,7 @@ void CKavrimGame::OnCollect()
 {
     machine.nudgesLeft = 0;
     bool messageStays = false;
-    if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised)
-        messageStays = PayBasePrize();
+    if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised) messageStays = PayBasePrize();
     if (PayUpperPrize()) messageStays = true;
     if (!messageStays) machine.message[0] = '\0';
     presentation.SaveValues();

@@ -36,8 +36,7 @@ void CKavrimGame::StartSurprise()
         machine.timerMode = TimerMultiply;
         presentation.StartTimer(500);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

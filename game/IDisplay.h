@@ -18,11 +18,11 @@ public:
 
 // The eleven displays of the main window.
 struct DisplaySet {
-    IDisplay* messageDisplay = nullptr;      // 1055, the message line
-    IDisplay* lampDisplays[5] = {};          // 1056, 1070, 1071, 1083, 1093, left to right
-    IDisplay* prizeDisplay = nullptr;        // 1057
-    IDisplay* megapotDisplay = nullptr;      // 1094
-    IDisplay* bonusDisplay = nullptr;        // 1058
-    IDisplay* paidDisplay = nullptr;         // 1095, "COBROS"
-    IDisplay* playedDisplay = nullptr;       // 1096, "GASTOS"
+    IDisplay* messageDisplay = nullptr;  // 1055, the message line
+    IDisplay* lampDisplays[5] = {};      // 1056, 1070, 1071, 1083, 1093, left to right
+    IDisplay* prizeDisplay = nullptr;    // 1057
+    IDisplay* megapotDisplay = nullptr;  // 1094
+    IDisplay* bonusDisplay = nullptr;    // 1058
+    IDisplay* paidDisplay = nullptr;     // 1095, "COBROS"
+    IDisplay* playedDisplay = nullptr;   // 1096, "GASTOS"
 };

@@ -14,7 +14,10 @@ namespace {
 constexpr int reelTop = 300;
 constexpr int rowHeight = 60;
 
-int ColumnX(int reel) { return 225 + 90 * (reel - 1); }
+int ColumnX(int reel)
+{
+    return 225 + 90 * (reel - 1);
+}
 
 }  // namespace
 
@@ -52,8 +55,7 @@ void SpinPass(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std
     }
 }
 
-void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std::span<const int> reels,
-                int passes)
+void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, std::span<const int> reels, int passes)
 {
     if (!presentation.Animates()) return;
     for (int i = 0; i < passes; ++i) SpinPass(game, presentation, reelSpeed, reels);

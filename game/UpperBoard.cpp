@@ -93,8 +93,8 @@ void CKavrimGame::RollUpperBoard()
             for (int pass = 0; pass < 2; ++pass) {
                 for (int offset = passStartOffset; offset > 0; offset -= step) {
                     for (int column = firstColumn; column < 3; ++column)
-                        presentation.DrawStripWindow(upperStripPicture[column], offset,
-                                                     boardLeft + cellWidth * column, boardTop);
+                        presentation.DrawStripWindow(upperStripPicture[column], offset, boardLeft + cellWidth * column,
+                                                     boardTop);
                     presentation.FrameDone(frameMicroseconds);
                 }
             }

@@ -9,9 +9,7 @@ void CKavrimGame::OnUpperButton()
     if (machine.upperState == UpperIdle && (machine.bonus < 1 || machine.baseState != BaseIdle)) return;
 
     switch (machine.upperState) {
-    case UpperIdle:
-        UpperPlay();
-        break;
+    case UpperIdle: UpperPlay(); break;
     case UpperPrizeHeld:
         if (machine.bonus > 120) {
             // Too many credits to exchange more: everything still owed is paid at once.
@@ -21,20 +19,11 @@ void CKavrimGame::OnUpperButton()
             machine.ExchangeStep();
         }
         break;
-    case UpperMegapot:
-        MegapotPress();
-        break;
-    case UpperHunt:
-        HuntPress();
-        break;
-    case UpperLightLine:
-        LinePress();
-        break;
-    case UpperMultiply:
-        MultiplyPress();
-        break;
-    default:
-        break;
+    case UpperMegapot: MegapotPress(); break;
+    case UpperHunt: HuntPress(); break;
+    case UpperLightLine: LinePress(); break;
+    case UpperMultiply: MultiplyPress(); break;
+    default: break;
     }
 
     RefreshDisplays();

@@ -19,16 +19,16 @@ public:
     static constexpr int checkAddend = 104729;
     static constexpr int messageSize = 200;  // 199 characters and the terminator
 
-    int bankUnits = 0;      // the bank prizes are paid from; persisted
-    int potUnits = 0;       // every fifth stake, retained; persisted
-    int totalPlays = 0;     // paid plays, base and upper; persisted
-    int paidUnits = 0;      // paid out in total; persisted
+    int bankUnits = 0;         // the bank prizes are paid from; persisted
+    int potUnits = 0;          // every fifth stake, retained; persisted
+    int totalPlays = 0;        // paid plays, base and upper; persisted
+    int paidUnits = 0;         // paid out in total; persisted
     double moneyPaid = 0.0;    // euros paid in this run ("COBROS")
     double moneyPlayed = 0.0;  // euros played in this run ("GASTOS")
     double prize = 0.0;        // the prize now showing, in euros
     int lastDraw = 0;          // the last 0..99 draw of a play decision
     int baseState = BaseIdle;
-    int bonus = 0;  // bonus credits, one upper play each; persisted
+    int bonus = 0;                   // bonus credits, one upper play each; persisted
     char message[messageSize] = {};  // the LED message line
     int nudgesLeft = 0;
     // Per reel: slot 0 bottom row, 1 pay line, 2 top row, 3..5 the next symbols above the
@@ -43,10 +43,10 @@ public:
     int ladderPhase = 0;  // pay panel blink: 0 or 1; 3 shows the BONUS rung once
     int checkValue = checkAddend;
     int upperBoard[9] = {1, 2, 3, 4, 5, 0, 0, 2, 1};  // cell = 3 x column + level; persisted
-    int excludedSymbols[7] = {};  // working flags of ComposeLosingBoard
+    int excludedSymbols[7] = {};                      // working flags of ComposeLosingBoard
     int upperState = UpperIdle;
-    int upperSteps = 0;  // 4-euro payments still owed for an upper prize
-    int megapot = 0;     // whole euros; persisted
+    int upperSteps = 0;                     // 4-euro payments still owed for an upper prize
+    int megapot = 0;                        // whole euros; persisted
     int megapotLamps[5] = {1, 1, 1, 1, 1};  // 0 = the pot, k = k x 4.00 euros
     int linesToLight = 0;
     int linesLit = 0;
@@ -87,7 +87,7 @@ public:
     // Upper game: play and held prize.
     void SetUpperThreshold();
     void DecideUpperPlay();
-    int DrawUpperPrize();  // 0 nothing, 1 prize, 2 surprise, 3 megapot
+    int DrawUpperPrize();    // 0 nothing, 1 prize, 2 surprise, 3 megapot
     int UpperSteps() const;  // whole 4-euro steps in prize
     void ExchangeStep();
 

@@ -17,14 +17,8 @@ struct OneHeldOdds {
 };
 constexpr OneHeldOdds oneHeldOdds[9] = {
     {never, never, never},  // Bell: never held, holds come only on a line without one
-    {80, 70, 60},
-    {85, 80, 75},
-    {90, 85, 80},
-    {95, 90, never},
-    {95, 90, never},
-    {96, always, never},
-    {97, never, always},
-    {98, never, never},
+    {80, 70, 60},          {85, 80, 75},        {90, 85, 80},        {95, 90, never},
+    {95, 90, never},       {96, always, never}, {97, never, always}, {98, never, never},
 };
 // An Orange held on reel 3 is far more generous.
 constexpr OneHeldOdds orangeOnReelThree = {50, 40, 30};
@@ -37,8 +31,8 @@ void SpinOneHeld(CMachine& m, int r, int heldReel)
 {
     // The two spinning reels, in the order they are drawn.
     constexpr int spinning[3][2] = {{2, 1}, {0, 2}, {0, 1}};
-    int (&a)[6] = m.reels[spinning[heldReel][0]];
-    int (&b)[6] = m.reels[spinning[heldReel][1]];
+    int(&a)[6] = m.reels[spinning[heldReel][0]];
+    int(&b)[6] = m.reels[spinning[heldReel][1]];
     a[0] = Roll(9);
     a[2] = Roll(9);
     b[0] = Roll(9);
@@ -66,7 +60,7 @@ void SpinOneHeld(CMachine& m, int r, int heldReel)
 
 void SpinTwoHeld(CMachine& m, int r, int spinningReel)
 {
-    int (&c)[6] = m.reels[spinningReel];
+    int(&c)[6] = m.reels[spinningReel];
     c[0] = Roll(9);
     c[2] = Roll(9);
 

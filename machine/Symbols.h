@@ -32,9 +32,5 @@ inline constexpr int upperSymbolCount = 7;
 // as the light-the-line feature takes them: top, middle and bottom row, then both diagonals.
 inline constexpr int upperLineCount = 5;
 inline constexpr int upperLines[upperLineCount][3] = {
-    {2, 5, 8},
-    {1, 4, 7},
-    {0, 3, 6},
-    {2, 4, 6},
-    {8, 4, 0},
+    {2, 5, 8}, {1, 4, 7}, {0, 3, 6}, {2, 4, 6}, {8, 4, 0},
 };

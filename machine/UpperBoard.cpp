@@ -62,9 +62,7 @@ void CMachine::ComposeWinningBoard(int symbol, int lineCount)
         for (int cell : upperLines[line - 1]) upperBoard[cell] = symbol;
     };
     switch (lineCount) {
-    case 1:
-        writeLine(Roll(5) + 1);
-        break;
+    case 1: writeLine(Roll(5) + 1); break;
     case 2:
         for (int line : twoLines[Roll(5)]) writeLine(line);
         break;

@@ -40,12 +40,8 @@ void CMachine::DecideUpperPlay()
     case 2:
         upperState = UpperPayAll;  // the surprise is chosen next, in the same press
         break;
-    case 3:
-        upperState = UpperMegapot;
-        break;
-    default:
-        ComposeLosingBoard(upperSymbolCount);
-        break;
+    case 3: upperState = UpperMegapot; break;
+    default: ComposeLosingBoard(upperSymbolCount); break;
     }
 }
 

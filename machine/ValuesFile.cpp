@@ -19,14 +19,11 @@ constexpr int valueCount = 25;
 void ListFields(CMachine& m, int* (&fields)[valueCount])
 {
     int* order[valueCount] = {
-        &m.totalPlays, &m.paidUnits, &m.potUnits, &m.bankUnits, &m.bonus, &m.megapot,
-        &m.reels[0][0], &m.reels[1][0], &m.reels[2][0],
-        &m.reels[0][1], &m.reels[1][1], &m.reels[2][1],
-        &m.reels[0][2], &m.reels[1][2], &m.reels[2][2],
-        &m.upperBoard[0], &m.upperBoard[3], &m.upperBoard[6],
-        &m.upperBoard[1], &m.upperBoard[4], &m.upperBoard[7],
-        &m.upperBoard[2], &m.upperBoard[5], &m.upperBoard[8],
-        &m.checkValue,
+        &m.totalPlays,    &m.paidUnits,     &m.potUnits,      &m.bankUnits,     &m.bonus,
+        &m.megapot,       &m.reels[0][0],   &m.reels[1][0],   &m.reels[2][0],   &m.reels[0][1],
+        &m.reels[1][1],   &m.reels[2][1],   &m.reels[0][2],   &m.reels[1][2],   &m.reels[2][2],
+        &m.upperBoard[0], &m.upperBoard[3], &m.upperBoard[6], &m.upperBoard[1], &m.upperBoard[4],
+        &m.upperBoard[7], &m.upperBoard[2], &m.upperBoard[5], &m.upperBoard[8], &m.checkValue,
     };
     for (int i = 0; i < valueCount; ++i) {
         fields[i] = order[i];
@@ -126,8 +123,7 @@ bool SaveValues(CMachine& machine, const char* path)
     char text[valueCount * 14];  // "-2147483648\r\n" is 13 characters
     std::size_t length = 0;
     for (const int* field : fields) {
-        length += static_cast<std::size_t>(
-            std::snprintf(text + length, sizeof text - length, "%d\r\n", *field));
+        length += static_cast<std::size_t>(std::snprintf(text + length, sizeof text - length, "%d\r\n", *field));
     }
 
     // The new content goes to a file of its own beside the old one and replaces it only

@@ -10,8 +10,7 @@ constexpr std::chrono::milliseconds restartGap{50};
 
 CRealFrameClock::CRealFrameClock(int flushesPerSecond)
     : flushInterval(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / flushesPerSecond)
-{
-}
+{}
 
 bool CRealFrameClock::FrameDone(int microseconds)
 {

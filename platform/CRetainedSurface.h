@@ -41,8 +41,8 @@ protected:
 
 private:
     QPixmap picture;
-    QRegion pending;            // drawn, not shown yet
+    QRegion pending;  // drawn, not shown yet
     bool fullRedrawDue = false;
-    bool painting = false;      // inside paintEvent: draw into the picture only
+    bool painting = false;  // inside paintEvent: draw into the picture only
     long long flushes = 0;
 };

@@ -17,18 +17,16 @@ struct PayRow {
 };
 
 const PayRow upperRows[] = {
-    {"80.00", upperDrawing[BlueDollar], 3}, {"40.00", upperDrawing[RedDollar], 3},
+    {"80.00", upperDrawing[BlueDollar], 3},  {"40.00", upperDrawing[RedDollar], 3},
     {"20.00", upperDrawing[GreenDollar], 3}, {"4.00", upperDrawing[Tree], 3},
     {"4.00", upperDrawing[Pouch], 3},        {"LUCK", upperDrawing[Luck], 3},
     {"SPOT", upperDrawing[Spot], 3},
 };
 
 const PayRow baseRows[] = {
-    {"80.00", baseDrawing[BlueBar], 3},  {"40.00", baseDrawing[RedBar], 3},
-    {"20.00", baseDrawing[GreenBar], 3}, {"8.00", baseDrawing[Watermelon], 3},
-    {"4.00", baseDrawing[Cherries], 3},  {"2.40", baseDrawing[Grapes], 3},
-    {"1.60", baseDrawing[Plum], 3},      {"0.80", baseDrawing[Orange], 3},
-    {"BONUS", baseDrawing[Bell], 1},
+    {"80.00", baseDrawing[BlueBar], 3},   {"40.00", baseDrawing[RedBar], 3},  {"20.00", baseDrawing[GreenBar], 3},
+    {"8.00", baseDrawing[Watermelon], 3}, {"4.00", baseDrawing[Cherries], 3}, {"2.40", baseDrawing[Grapes], 3},
+    {"1.60", baseDrawing[Plum], 3},       {"0.80", baseDrawing[Orange], 3},   {"BONUS", baseDrawing[Bell], 1},
 };
 
 constexpr qreal panelWidth = 153;

@@ -21,5 +21,5 @@ struct PictureRecipe {
     int width;
     int height;
     std::vector<const char*> drawings;  // Symbol, LitSymbol: one; Strip: from the top down
-    int variant = -1;                    // PayPanel: lit base row, -1 none; Lamp: 0 off, 1 on
+    int variant = -1;                   // PayPanel: lit base row, -1 none; Lamp: 0 off, 1 on
 };

@@ -8,8 +8,7 @@ class CBlockReturns {
 public:
     CBlockReturns(long long blockPlays, double thresholdPercent)
         : blockPlays(blockPlays), thresholdPercent(thresholdPercent)
-    {
-    }
+    {}
 
     // A paid play begins; the block before it is judged when it was full.
     void Stake()

@@ -20,9 +20,16 @@ int CPlayer::HoldMask(const CMachine& machine) const
     const int p1 = machine.reels[0][1], p2 = machine.reels[1][1], p3 = machine.reels[2][1];
     int mask = 0;
     int symbol = Bell;
-    if (p1 == p2) { mask = 0b011; symbol = p1; }
-    else if (p2 == p3) { mask = 0b110; symbol = p2; }
-    else if (p1 == p3) { mask = 0b101; symbol = p1; }
+    if (p1 == p2) {
+        mask = 0b011;
+        symbol = p1;
+    } else if (p2 == p3) {
+        mask = 0b110;
+        symbol = p2;
+    } else if (p1 == p3) {
+        mask = 0b101;
+        symbol = p1;
+    }
     // An Orange held alone on reel 3 completes the line for half the draws, against less
     // than a third for the held pair; every other symbol does better held in pairs.
     if (options.hold == HoldPolicy::Best && symbol == Orange && (mask & 0b100)) mask = 0b100;

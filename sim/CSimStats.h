@@ -17,16 +17,16 @@ public:
     long long paidUpperCents = 0;  // upper prizes collected, step by step or at once
 
     // The decision of a paid base play.
-    long long prizeDraws = 0;           // the draw reached the threshold
-    double expectedPrizeDraws = 0.0;    // what the thresholds in force promised
+    long long prizeDraws = 0;                       // the draw reached the threshold
+    double expectedPrizeDraws = 0.0;                // what the thresholds in force promised
     long long drawnBySymbol[baseSymbolCount] = {};  // Bell = three bells
-    long long drawsNotAffordable = 0;   // drawn, but the bank could not cover it
-    long long nudgePuzzles = 0;         // drawn prizes hidden above the pay line
+    long long drawsNotAffordable = 0;               // drawn, but the bank could not cover it
+    long long nudgePuzzles = 0;                     // drawn prizes hidden above the pay line
     long long nudgePuzzlesSolved = 0;
 
     long long holdsOffered = 0;
     long long heldPlays = 0;
-    long long holdsOfferedAgain = 0;    // a held play with nothing held offered holds again
+    long long holdsOfferedAgain = 0;  // a held play with nothing held offered holds again
     long long nudgesOffered = 0;
     long long nudgesUsed = 0;
 
@@ -51,22 +51,22 @@ public:
     long long bonusSpent = 0;         // upper plays
 
     // The upper game.
-    long long upperPasses = 0;          // the draw reached the threshold
+    long long upperPasses = 0;  // the draw reached the threshold
     double expectedUpperPasses = 0.0;
-    long long upperPrizes = 0;          // a line of Pouch, Tree or dollars
+    long long upperPrizes = 0;  // a line of Pouch, Tree or dollars
     long long upperPrizeCents = 0;
     long long megapots = 0;
     long long megapotsFromHunt = 0;
-    long long megapotCents = 0;         // what the megapot presses awarded
+    long long megapotCents = 0;  // what the megapot presses awarded
     long long potsWon = 0;
     long long potCents = 0;
     long long largestPot = 0;
-    long long features[3] = {};         // hunt, light the line, multiply
+    long long features[3] = {};  // hunt, light the line, multiply
     long long featureCents[3] = {};
     long long stepsExchanged = 0;
     long long stepsDoubled = 0;
 
-    CBlockReturns batches{1000, 0.0};   // for the interval of the return
+    CBlockReturns batches{1000, 0.0};  // for the interval of the return
     CBlockReturns series{5000, 40.0};
     CBlockReturns cycles{20000, 75.0};
 

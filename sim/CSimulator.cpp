@@ -74,15 +74,13 @@ bool CSimulator::Step(bool stakeAllowed)
     switch (machine.baseState) {
     case BaseIdle:
         if (!stakeAllowed) return false;
-        if (options.spendBonus && machine.bonus >= 1) UpperPlay();
-        else PaidPlay();
+        if (options.spendBonus && machine.bonus >= 1)
+            UpperPlay();
+        else
+            PaidPlay();
         return true;
-    case BaseHoldsOffered:
-        Holds();
-        return true;
-    case BaseNudgesOffered:
-        Nudges();
-        return true;
+    case BaseHoldsOffered: Holds(); return true;
+    case BaseNudgesOffered: Nudges(); return true;
     default:  // a prize showing, raised or not
         PrizeShowing();
         return true;
@@ -106,9 +104,12 @@ long long CSimulator::Account(const Before& before, bool upperMoney, BonusSource
     }
     if (earned > 0) {
         stats.bonusEarned += earned;
-        if (source == BonusSource::Lines) stats.bonusFromLines += earned;
-        else if (source == BonusSource::Gambles) stats.bonusFromGambles += earned;
-        else if (source == BonusSource::Exchange) stats.bonusFromExchange += earned;
+        if (source == BonusSource::Lines)
+            stats.bonusFromLines += earned;
+        else if (source == BonusSource::Gambles)
+            stats.bonusFromGambles += earned;
+        else if (source == BonusSource::Exchange)
+            stats.bonusFromExchange += earned;
     }
     return cents;
 }
@@ -198,8 +199,10 @@ void CSimulator::PrizeShowing()
     if (player.Gambles(machine.prize)) {
         game.OnPlay();
         ++stats.gambles;
-        if (machine.baseState == BasePrizeRaised) ++stats.gamblesWon;
-        else ++stats.gamblesLost;
+        if (machine.baseState == BasePrizeRaised)
+            ++stats.gamblesWon;
+        else
+            ++stats.gamblesLost;
         Account(before, false, BonusSource::Gambles);
     } else {
         game.OnCollect();
@@ -221,14 +224,10 @@ void CSimulator::UpperPlay()
         ++stats.upperPrizes;
         stats.upperPrizeCents += Cents(machine.prize);
         break;
-    case UpperMegapot:
-        ++stats.megapots;
-        break;
+    case UpperMegapot: ++stats.megapots; break;
     case UpperHunt:
     case UpperLightLine:
-    case UpperMultiply:
-        ++stats.features[machine.upperState - UpperHunt];
-        break;
+    case UpperMultiply: ++stats.features[machine.upperState - UpperHunt]; break;
     default:
         if (paid > 0) {  // won with more than 120 credits: paid at once
             ++stats.upperPrizes;
@@ -252,8 +251,10 @@ void CSimulator::UpperTurn()
             int steps = machine.upperSteps;
             game.OnUpperButton();
             long long paid = Account(before, true, BonusSource::Exchange);
-            if (machine.upperSteps > steps) ++stats.stepsDoubled;
-            else if (paid == 0 && machine.upperSteps < steps) ++stats.stepsExchanged;
+            if (machine.upperSteps > steps)
+                ++stats.stepsDoubled;
+            else if (paid == 0 && machine.upperSteps < steps)
+                ++stats.stepsExchanged;
         } else {
             game.OnCollect();
             Account(before, true, BonusSource::None);

@@ -8,8 +8,8 @@ const double designedDrawShare[9] = {4.0, 50.0, 20.0, 10.0, 8.0, 5.0, 1.0, 1.0, 
 
 namespace {
 
-const char* const symbolNames[9] = {"three bells", "Orange", "Plum", "Grapes", "Cherries",
-                                    "Watermelon", "GreenBar", "RedBar", "BlueBar"};
+const char* const symbolNames[9] = {"three bells", "Orange",   "Plum",   "Grapes", "Cherries",
+                                    "Watermelon",  "GreenBar", "RedBar", "BlueBar"};
 const char* const linePrizes[9] = {"", "0.80", "1.60", "2.40", "4.00", "8.00", "20.00", "40.00", "80.00"};
 const char* const featureNames[3] = {"hunt", "light_the_line", "multiply"};
 const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA"};
@@ -71,8 +71,10 @@ void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m)
 {
     std::fprintf(out, "kavrim-sim: %lld paid plays, seed %u\n", s.plays, o.seed);
-    if (o.gambleTo > 0.0) std::fprintf(out, "player: gamble a prize below %.2f", o.gambleTo);
-    else std::fprintf(out, "player: collect every prize");
+    if (o.gambleTo > 0.0)
+        std::fprintf(out, "player: gamble a prize below %.2f", o.gambleTo);
+    else
+        std::fprintf(out, "player: collect every prize");
     std::fprintf(out, ", hold %s, nudge %s, %s, upper prizes %s, %d ticks before a press\n", HoldName(o.hold),
                  o.nudge == NudgePolicy::Smart ? "smart" : "none",
                  o.spendBonus ? "bonus spent on the upper game" : "bonus kept",
@@ -84,7 +86,8 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     std::fprintf(out, "  paid            %14.2f EUR  (base %.2f, upper %.2f)\n", Euros(s.paidCents),
                  Euros(s.paidBaseCents), Euros(s.paidUpperCents));
     double half = IntervalHalfWidth(s);
-    if (std::isnan(half)) std::fprintf(out, "  return          %13.2f %%\n", ReturnPercent(s));
+    if (std::isnan(half))
+        std::fprintf(out, "  return          %13.2f %%\n", ReturnPercent(s));
     else
         std::fprintf(out, "  return          %13.2f %%   95 %% interval %.2f .. %.2f %%\n", ReturnPercent(s),
                      ReturnPercent(s) - half, ReturnPercent(s) + half);
@@ -108,8 +111,8 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     std::fprintf(out, "  nudge puzzles   %13.2f %%   of drawn prizes (designed 19 %%), %lld of %lld solved\n",
                  Percent(s.nudgePuzzles, drawnPrizes), s.nudgePuzzlesSolved, s.nudgePuzzles);
     std::fprintf(out, "  nudges offered  %14lld   (%lld nudges used)\n", s.nudgesOffered, s.nudgesUsed);
-    std::fprintf(out, "  holds offered   %14lld   (%lld held plays, %lld offered again)\n", s.holdsOffered,
-                 s.heldPlays, s.holdsOfferedAgain);
+    std::fprintf(out, "  holds offered   %14lld   (%lld held plays, %lld offered again)\n", s.holdsOffered, s.heldPlays,
+                 s.holdsOfferedAgain);
     std::fprintf(out, "  winning lines   %14lld   (%lld at once, %lld after holds, %lld after nudges), %.2f EUR\n",
                  s.wins, s.winsDirect, s.winsHeld, s.winsNudged, Euros(s.winCents));
     std::fprintf(out, "  gambles         %14lld   (%lld won, %lld lost)\n", s.gambles, s.gamblesWon, s.gamblesLost);
@@ -125,7 +128,8 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
                  s.upperPlays, Percent(s.upperPasses, s.upperPlays),
                  Percent(s.expectedUpperPasses, static_cast<double>(s.upperPlays)));
     std::fprintf(out, "  prizes          %14lld   %.2f EUR\n", s.upperPrizes, Euros(s.upperPrizeCents));
-    std::fprintf(out, "  megapots        %14lld   (%lld from the hunt), %.2f EUR; %lld pots won, %.2f EUR, largest %lld\n",
+    std::fprintf(out,
+                 "  megapots        %14lld   (%lld from the hunt), %.2f EUR; %lld pots won, %.2f EUR, largest %lld\n",
                  s.megapots, s.megapotsFromHunt, Euros(s.megapotCents), s.potsWon, Euros(s.potCents), s.largestPot);
     for (int f = 0; f < 3; ++f)
         std::fprintf(out, "  %-17s %12lld   %.2f EUR\n", featureTitles[f], s.features[f], Euros(s.featureCents[f]));
@@ -136,7 +140,8 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     PrintCycle(out, "5,000-play series returning >= 40 %:", s.series);
 
     std::fprintf(out, "\nFinal counters\n");
-    std::fprintf(out, "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",
+    std::fprintf(out,
+                 "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",
                  m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot, m.bankUnits * 0.2);
     std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", RelationHolds(m) ? "holds" : "BROKEN");
 }
@@ -155,7 +160,8 @@ void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, co
                  s.upperPlays);
     std::fprintf(out, "  \"played\": %.2f, \"paid\": %.2f, \"paid_base\": %.2f, \"paid_upper\": %.2f,\n",
                  Euros(PlayedCents(s)), Euros(s.paidCents), Euros(s.paidBaseCents), Euros(s.paidUpperCents));
-    if (std::isnan(half)) std::fprintf(out, "  \"return_percent\": %.4f, \"return_interval95\": null,\n", ReturnPercent(s));
+    if (std::isnan(half))
+        std::fprintf(out, "  \"return_percent\": %.4f, \"return_interval95\": null,\n", ReturnPercent(s));
     else
         std::fprintf(out, "  \"return_percent\": %.4f, \"return_interval95\": [%.4f, %.4f],\n", ReturnPercent(s),
                      ReturnPercent(s) - half, ReturnPercent(s) + half);
@@ -174,21 +180,25 @@ void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, co
     long long drawnPrizes = s.prizeDraws - s.drawnBySymbol[Bell] - s.drawsNotAffordable;
     std::fprintf(out, "  \"nudge_puzzles\": %lld, \"nudge_puzzle_percent\": %.4f, \"nudge_puzzles_solved\": %lld,\n",
                  s.nudgePuzzles, Percent(s.nudgePuzzles, drawnPrizes), s.nudgePuzzlesSolved);
-    std::fprintf(out, "  \"nudges_offered\": %lld, \"nudges_used\": %lld, \"holds_offered\": %lld, \"held_plays\": %lld,\n",
-                 s.nudgesOffered, s.nudgesUsed, s.holdsOffered, s.heldPlays);
     std::fprintf(out,
-                 "  \"wins\": %lld, \"wins_direct\": %lld, \"wins_held\": %lld, \"wins_nudged\": %lld, \"win_value\": %.2f,\n",
-                 s.wins, s.winsDirect, s.winsHeld, s.winsNudged, Euros(s.winCents));
+                 "  \"nudges_offered\": %lld, \"nudges_used\": %lld, \"holds_offered\": %lld, \"held_plays\": %lld,\n",
+                 s.nudgesOffered, s.nudgesUsed, s.holdsOffered, s.heldPlays);
+    std::fprintf(
+        out,
+        "  \"wins\": %lld, \"wins_direct\": %lld, \"wins_held\": %lld, \"wins_nudged\": %lld, \"win_value\": %.2f,\n",
+        s.wins, s.winsDirect, s.winsHeld, s.winsNudged, Euros(s.winCents));
     std::fprintf(out, "  \"gambles\": %lld, \"gambles_won\": %lld, \"gambles_lost\": %lld, \"paid_at_once\": %lld,\n",
                  s.gambles, s.gamblesWon, s.gamblesLost, s.prizesCollectedAtOnce);
     std::fprintf(out,
                  "  \"bonus_earned\": %lld, \"bonus_from_lines\": %lld, \"bonus_from_gambles\": %lld, "
                  "\"bonus_from_exchange\": %lld, \"bonus_spent\": %lld,\n",
                  s.bonusEarned, s.bonusFromLines, s.bonusFromGambles, s.bonusFromExchange, s.bonusSpent);
-    std::fprintf(out, "  \"upper_passes\": %lld, \"upper_pass_percent\": %.4f, \"expected_upper_pass_percent\": %.4f,\n",
+    std::fprintf(out,
+                 "  \"upper_passes\": %lld, \"upper_pass_percent\": %.4f, \"expected_upper_pass_percent\": %.4f,\n",
                  s.upperPasses, Percent(s.upperPasses, s.upperPlays),
                  Percent(s.expectedUpperPasses, static_cast<double>(s.upperPlays)));
-    std::fprintf(out, "  \"upper_prizes\": %lld, \"upper_prize_value\": %.2f,\n", s.upperPrizes, Euros(s.upperPrizeCents));
+    std::fprintf(out, "  \"upper_prizes\": %lld, \"upper_prize_value\": %.2f,\n", s.upperPrizes,
+                 Euros(s.upperPrizeCents));
     std::fprintf(out,
                  "  \"megapots\": %lld, \"megapots_from_hunt\": %lld, \"megapot_value\": %.2f, \"pots_won\": %lld, "
                  "\"pot_value\": %.2f, \"largest_pot\": %lld,\n",
@@ -201,11 +211,14 @@ void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, co
     const CBlockReturns* blocks[2] = {&s.cycles, &s.series};
     const char* names[2] = {"cycles_20000", "series_5000"};
     for (int i = 0; i < 2; ++i)
-        std::fprintf(out, "  \"%s\": {\"count\": %lld, \"passing\": %lld, \"threshold_percent\": %.0f, \"worst_percent\": %.4f},\n",
-                     names[i], blocks[i]->blocks, blocks[i]->passing, blocks[i]->thresholdPercent, blocks[i]->worstPercent);
+        std::fprintf(
+            out,
+            "  \"%s\": {\"count\": %lld, \"passing\": %lld, \"threshold_percent\": %.0f, \"worst_percent\": %.4f},\n",
+            names[i], blocks[i]->blocks, blocks[i]->passing, blocks[i]->thresholdPercent, blocks[i]->worstPercent);
     std::fprintf(out,
                  "  \"counters\": {\"totalPlays\": %d, \"bankUnits\": %d, \"potUnits\": %d, \"paidUnits\": %d, "
                  "\"bonus\": %d, \"megapot\": %d, \"relation_holds\": %s}\n",
-                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot, RelationHolds(m) ? "true" : "false");
+                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot,
+                 RelationHolds(m) ? "true" : "false");
     std::fprintf(out, "}\n");
 }

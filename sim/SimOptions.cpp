@@ -6,32 +6,31 @@
 #include <cstdlib>
 #include <cstring>
 
-const char* const simUsage =
-    "usage: kavrim-sim [options]\n"
-    "Plays the machine headless, through the window's own handler sequences, and reports\n"
-    "what it returns.\n"
-    "\n"
-    "  --seed N              seed of the random source (default 1)\n"
-    "  --plays N             paid plays, base and upper, as the machine counts them\n"
-    "                        (default 1000000)\n"
-    "  --gamble-to EUROS     gamble a base prize while it is below EUROS; 0 collects\n"
-    "                        every prize at once (default 0)\n"
-    "  --hold pair|none|best reels to hold when holds are offered (default pair)\n"
-    "  --nudge smart|none    use nudges toward a visible line, or end them (default smart)\n"
-    "  --upper play|keep     spend bonus credits on the upper game, or keep them\n"
-    "                        (default play)\n"
-    "  --upper-prize collect|exchange\n"
-    "                        collect an upper prize, or exchange its steps for bonus\n"
-    "                        (default collect)\n"
-    "  --ticks N             timer ticks a megapot or feature runs before each press\n"
-    "                        (default 5)\n"
-    "  --bank EUROS          start with EUROS more in the bank, as earlier stakes\n"
-    "  --values FILE         start from this values file and save the machine to it\n"
-    "  --json                the report as JSON\n"
-    "  --progress | --no-progress\n"
-    "                        progress bar on standard error (default: when the run is\n"
-    "                        long and standard error is a terminal)\n"
-    "  --help                this text\n";
+const char* const simUsage = "usage: kavrim-sim [options]\n"
+                             "Plays the machine headless, through the window's own handler sequences, and reports\n"
+                             "what it returns.\n"
+                             "\n"
+                             "  --seed N              seed of the random source (default 1)\n"
+                             "  --plays N             paid plays, base and upper, as the machine counts them\n"
+                             "                        (default 1000000)\n"
+                             "  --gamble-to EUROS     gamble a base prize while it is below EUROS; 0 collects\n"
+                             "                        every prize at once (default 0)\n"
+                             "  --hold pair|none|best reels to hold when holds are offered (default pair)\n"
+                             "  --nudge smart|none    use nudges toward a visible line, or end them (default smart)\n"
+                             "  --upper play|keep     spend bonus credits on the upper game, or keep them\n"
+                             "                        (default play)\n"
+                             "  --upper-prize collect|exchange\n"
+                             "                        collect an upper prize, or exchange its steps for bonus\n"
+                             "                        (default collect)\n"
+                             "  --ticks N             timer ticks a megapot or feature runs before each press\n"
+                             "                        (default 5)\n"
+                             "  --bank EUROS          start with EUROS more in the bank, as earlier stakes\n"
+                             "  --values FILE         start from this values file and save the machine to it\n"
+                             "  --json                the report as JSON\n"
+                             "  --progress | --no-progress\n"
+                             "                        progress bar on standard error (default: when the run is\n"
+                             "                        long and standard error is a terminal)\n"
+                             "  --help                this text\n";
 
 namespace {
 
@@ -69,13 +68,21 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             help = true;
             return true;
         }
-        if (is("--json")) { options.json = true; continue; }
-        if (is("--progress")) { options.progress = 1; continue; }
-        if (is("--no-progress")) { options.progress = 0; continue; }
+        if (is("--json")) {
+            options.json = true;
+            continue;
+        }
+        if (is("--progress")) {
+            options.progress = 1;
+            continue;
+        }
+        if (is("--no-progress")) {
+            options.progress = 0;
+            continue;
+        }
 
-        bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge")
-                          || is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank")
-                          || is("--values");
+        bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge") ||
+                          is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values");
         if (!takesValue) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
@@ -107,22 +114,35 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             ok = *value != '\0';
             options.valuesFile = value;
         } else if (is("--hold")) {
-            if (is_value("pair")) options.hold = HoldPolicy::Pair;
-            else if (is_value("none")) options.hold = HoldPolicy::None;
-            else if (is_value("best")) options.hold = HoldPolicy::Best;
-            else ok = false;
+            if (is_value("pair"))
+                options.hold = HoldPolicy::Pair;
+            else if (is_value("none"))
+                options.hold = HoldPolicy::None;
+            else if (is_value("best"))
+                options.hold = HoldPolicy::Best;
+            else
+                ok = false;
         } else if (is("--nudge")) {
-            if (is_value("smart")) options.nudge = NudgePolicy::Smart;
-            else if (is_value("none")) options.nudge = NudgePolicy::None;
-            else ok = false;
+            if (is_value("smart"))
+                options.nudge = NudgePolicy::Smart;
+            else if (is_value("none"))
+                options.nudge = NudgePolicy::None;
+            else
+                ok = false;
         } else if (is("--upper")) {
-            if (is_value("play")) options.spendBonus = true;
-            else if (is_value("keep")) options.spendBonus = false;
-            else ok = false;
+            if (is_value("play"))
+                options.spendBonus = true;
+            else if (is_value("keep"))
+                options.spendBonus = false;
+            else
+                ok = false;
         } else if (is("--upper-prize")) {
-            if (is_value("collect")) options.upperPrize = UpperPrizePolicy::Collect;
-            else if (is_value("exchange")) options.upperPrize = UpperPrizePolicy::Exchange;
-            else ok = false;
+            if (is_value("collect"))
+                options.upperPrize = UpperPrizePolicy::Collect;
+            else if (is_value("exchange"))
+                options.upperPrize = UpperPrizePolicy::Exchange;
+            else
+                ok = false;
         }
         if (!ok) {
             std::snprintf(error, errorSize, "bad value '%s' for %s (see --help)", value, name);

@@ -21,17 +21,17 @@ enum class UpperPrizePolicy {
 
 struct SimOptions {
     unsigned int seed = 1;
-    long long plays = 1000000;   // paid plays, base and upper, as the machine counts them
-    double gambleTo = 0.0;       // gamble a base prize while it is below this; 0 = always collect
+    long long plays = 1000000;  // paid plays, base and upper, as the machine counts them
+    double gambleTo = 0.0;      // gamble a base prize while it is below this; 0 = always collect
     HoldPolicy hold = HoldPolicy::Pair;
     NudgePolicy nudge = NudgePolicy::Smart;
-    bool spendBonus = true;      // play the upper game whenever a credit is there
+    bool spendBonus = true;  // play the upper game whenever a credit is there
     UpperPrizePolicy upperPrize = UpperPrizePolicy::Collect;
-    int ticks = 5;               // timer ticks a running megapot or feature gets before a press
-    double bankEuros = 0.0;      // added to the bank at the start, as earlier stakes
+    int ticks = 5;           // timer ticks a running megapot or feature gets before a press
+    double bankEuros = 0.0;  // added to the bank at the start, as earlier stakes
     const char* valuesFile = nullptr;
     bool json = false;
-    int progress = -1;           // -1 when long and standard error is a terminal, 0 never, 1 always
+    int progress = -1;  // -1 when long and standard error is a terminal, 0 never, 1 always
 };
 
 // Reads the command line into options. On a bad argument returns false with a one-line

@@ -54,8 +54,8 @@ int main(int argc, char** argv)
                          options.valuesFile);
     }
     long long bankUnits = std::llround(options.bankEuros / 0.2);
-    if (static_cast<long long>(machine.totalPlays) + bankUnits + options.plays > INT_MAX
-        || static_cast<long long>(machine.bankUnits) + bankUnits > INT_MAX) {
+    if (static_cast<long long>(machine.totalPlays) + bankUnits + options.plays > INT_MAX ||
+        static_cast<long long>(machine.bankUnits) + bankUnits > INT_MAX) {
         std::fprintf(stderr, "kavrim-sim: --plays and --bank go beyond what the machine's 32-bit counters hold\n");
         return 2;
     }
@@ -77,8 +77,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (options.json) PrintJsonReport(stdout, options, simulator.Stats(), machine);
-    else PrintReport(stdout, options, simulator.Stats(), machine);
+    if (options.json)
+        PrintJsonReport(stdout, options, simulator.Stats(), machine);
+    else
+        PrintReport(stdout, options, simulator.Stats(), machine);
 
     if (options.valuesFile && !SaveValues(machine, options.valuesFile)) {
         std::fprintf(stderr, "kavrim-sim: %s: could not be written\n", options.valuesFile);

@@ -13,10 +13,9 @@ const CDisplayTraits cifraxTraits{
     .blackGround = true,
 };
 
-} // namespace
+}  // namespace
 
-Cifrax::Cifrax(QWidget* parent)
-    : CLedDisplay(cifraxTraits, parent)
+Cifrax::Cifrax(QWidget* parent) : CLedDisplay(cifraxTraits, parent)
 {
     CreateFirstCell();
 }

@@ -16,9 +16,8 @@ struct DigitEntry {
     const char* segments;
 };
 constexpr DigitEntry digitTable[] = {
-    {u'0', "0123458A"}, {u'1', "A34"},   {u'2', "12456"},   {u'3', "23456"},
-    {u'4', "0346"},     {u'5', "02356"}, {u'6', "012356"},  {u'7', "543"},
-    {u'8', "0123456"},  {u'9', "023456"},
+    {u'0', "0123458A"}, {u'1', "A34"},    {u'2', "12456"}, {u'3', "23456"},   {u'4', "0346"},
+    {u'5', "02356"},    {u'6', "012356"}, {u'7', "543"},   {u'8', "0123456"}, {u'9', "023456"},
 };
 
 // The cell's proportions in twips: bars and point are placed as fractions of these.
@@ -30,13 +29,13 @@ struct BarPlace {
     float left, top, width, height;
 };
 constexpr BarPlace barPlaces[Cifrel::segmentCount] = {
-    {0, 90, 105, 465},     // upper-left
-    {0, 585, 105, 465},    // lower-left
-    {135, 1035, 465, 105}, // bottom
-    {630, 585, 105, 465},  // lower-right
-    {630, 90, 105, 465},   // upper-right
-    {135, 0, 465, 105},    // top
-    {135, 540, 465, 105},  // middle
+    {0, 90, 105, 465},      // upper-left
+    {0, 585, 105, 465},     // lower-left
+    {135, 1035, 465, 105},  // bottom
+    {630, 585, 105, 465},   // lower-right
+    {630, 90, 105, 465},    // upper-right
+    {135, 0, 465, 105},     // top
+    {135, 540, 465, 105},   // middle
 };
 constexpr float pointWidth = 105;
 constexpr float pointHeight = 105;
@@ -47,16 +46,14 @@ int Pixel(float value)
     return static_cast<int>(std::lround(value));
 }
 
-} // namespace
+}  // namespace
 
-Cifrel::Cifrel(QWidget* parent)
-    : QWidget(parent)
+Cifrel::Cifrel(QWidget* parent) : QWidget(parent)
 {
     // The cell paints every pixel of itself, so a change repaints only the cell.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Until told anything the cell shows its design look: a fully lit 8 with its point.
-    for (CRectangleShape& segment : segments)
-        segment.color = litAtDesign;
+    for (CRectangleShape& segment : segments) segment.color = litAtDesign;
     point.color = litAtDesign;
     resize(56, 87);
     PlaceShapes();
@@ -71,8 +68,7 @@ QString Cifrel::DigitSegments(const QString& value)
 {
     if (value.size() == 1) {
         for (const DigitEntry& entry : digitTable) {
-            if (value.front().unicode() == entry.value)
-                return QString::fromLatin1(entry.segments);
+            if (value.front().unicode() == entry.value) return QString::fromLatin1(entry.segments);
         }
     }
     return {};
@@ -112,21 +108,17 @@ void Cifrel::Repaint()
 
     // A point keeps the digit standing: which segments are lit stays as it was, so a new
     // colour pair recolours that digit too instead of leaving it in the old colours.
-    if (!pointOnly)
-        lit.fill(false);
+    if (!pointOnly) lit.fill(false);
     for (QChar c : list) {
         const int segment = SegmentNamedBy(c);
-        if (segment >= 0 && segment < segmentCount)
-            lit[static_cast<std::size_t>(segment)] = true;
+        if (segment >= 0 && segment < segmentCount) lit[static_cast<std::size_t>(segment)] = true;
     }
 
     // Only a real change of colour repaints the cell.
     bool changed = false;
-    for (int i = 0; i < segmentCount; ++i)
-        changed |= segments[i].SetColor(lit[i] ? state.onColor : state.offColor);
+    for (int i = 0; i < segmentCount; ++i) changed |= segments[i].SetColor(lit[i] ? state.onColor : state.offColor);
     changed |= point.SetColor(pointOnly ? state.onColor : state.offColor);
-    if (changed)
-        update();
+    if (changed) update();
 }
 
 void Cifrel::PlaceShapes()
@@ -159,7 +151,6 @@ void Cifrel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    for (const CRectangleShape& segment : segments)
-        segment.Paint(painter);
+    for (const CRectangleShape& segment : segments) segment.Paint(painter);
     point.Paint(painter);
 }

@@ -9,16 +9,14 @@ const CDisplayTraits letraxTraits{
     .firstCell = QRect(0, 1, 24, 35),
     .foldPoints = false,
     .markGroupCell = false,
-    .drawSet = QStringLiteral(
-        "abcdefghijklmnopqrstuvwxyz0123456789_-./\\()&?* ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    .drawSet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789_-./\\()&?* ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
     .cellsFollowHeight = false,
     .blackGround = false,
 };
 
-} // namespace
+}  // namespace
 
-Letrax::Letrax(QWidget* parent)
-    : CLedDisplay(letraxTraits, parent)
+Letrax::Letrax(QWidget* parent) : CLedDisplay(letraxTraits, parent)
 {
     CreateFirstCell();
 }

@@ -13,18 +13,14 @@ struct CharacterEntry {
     const char* segments;
 };
 constexpr CharacterEntry characterTable[] = {
-    {u'0', "0123458A"}, {u'1', "A34"},    {u'2', "12456"},       {u'3', "23456"},
-    {u'4', "0346"},     {u'5', "02356"},  {u'6', "012356"},      {u'7', "543"},
-    {u'8', "0123456"},  {u'9', "023456"}, {u'a', "013456"},      {u'b', "01236"},
-    {u'c', "0125"},     {u'd', "12346"},  {u'e', "01265"},       {u'f', "0156"},
-    {u'g', "01235"},    {u'h', "01634"},  {u'i', "34"},          {u'j', "1234"},
-    {u'k', "017A"},     {u'l', "012"},    {u'm', "0134A9"},      {u'n', "013497"},
-    {u'o', "012345"},   {u'p', "01456"},  {u'q', "0123457"},     {u'r', "014567"},
-    {u's', "06325"},    {u't', "0126"},   {u'u', "01234"},       {u'v', "018A"},
-    {u'w', "017834"},   {u'x', "789A"},   {u'y', "A98"},         {u'z', "5A82"},
-    {u'-', "6"},        {u'?', "0548"},   {u'*', "6789A"},       {u'/', "8A"},
-    {u'\\', "97"},      {u'_', "2"},      {u'(', "0125"},        {u')', "5432"},
-    {u'+', "6B"},       {u'&', "0123456789A"},
+    {u'0', "0123458A"}, {u'1', "A34"},   {u'2', "12456"},   {u'3', "23456"},       {u'4', "0346"},   {u'5', "02356"},
+    {u'6', "012356"},   {u'7', "543"},   {u'8', "0123456"}, {u'9', "023456"},      {u'a', "013456"}, {u'b', "01236"},
+    {u'c', "0125"},     {u'd', "12346"}, {u'e', "01265"},   {u'f', "0156"},        {u'g', "01235"},  {u'h', "01634"},
+    {u'i', "34"},       {u'j', "1234"},  {u'k', "017A"},    {u'l', "012"},         {u'm', "0134A9"}, {u'n', "013497"},
+    {u'o', "012345"},   {u'p', "01456"}, {u'q', "0123457"}, {u'r', "014567"},      {u's', "06325"},  {u't', "0126"},
+    {u'u', "01234"},    {u'v', "018A"},  {u'w', "017834"},  {u'x', "789A"},        {u'y', "A98"},    {u'z', "5A82"},
+    {u'-', "6"},        {u'?', "0548"},  {u'*', "6789A"},   {u'/', "8A"},          {u'\\', "97"},    {u'_', "2"},
+    {u'(', "0125"},     {u')', "5432"},  {u'+', "6B"},      {u'&', "0123456789A"},
 };
 
 // End points in twips, 15 to a pixel.
@@ -32,18 +28,18 @@ struct LinePlace {
     int x1, y1, x2, y2;
 };
 constexpr LinePlace linePlaces[Letrel::segmentCount] = {
-    {60, 105, 60, 240},   // upper-left vertical
-    {60, 285, 60, 420},   // lower-left vertical
-    {105, 465, 240, 465}, // bottom bar
-    {285, 285, 285, 420}, // lower-right vertical
-    {285, 105, 285, 240}, // upper-right vertical
-    {105, 60, 240, 60},   // top bar
-    {240, 270, 105, 270}, // middle bar
-    {195, 330, 285, 465}, // lower-right diagonal
-    {150, 330, 60, 465},  // lower-left diagonal
-    {60, 60, 150, 195},   // upper-left diagonal
-    {285, 60, 195, 195},  // upper-right diagonal
-    {180, 180, 180, 390}, // centre vertical
+    {60, 105, 60, 240},    // upper-left vertical
+    {60, 285, 60, 420},    // lower-left vertical
+    {105, 465, 240, 465},  // bottom bar
+    {285, 285, 285, 420},  // lower-right vertical
+    {285, 105, 285, 240},  // upper-right vertical
+    {105, 60, 240, 60},    // top bar
+    {240, 270, 105, 270},  // middle bar
+    {195, 330, 285, 465},  // lower-right diagonal
+    {150, 330, 60, 465},   // lower-left diagonal
+    {60, 60, 150, 195},    // upper-left diagonal
+    {285, 60, 195, 195},   // upper-right diagonal
+    {180, 180, 180, 390},  // centre vertical
 };
 constexpr int twipsPerPixel = 15;
 constexpr qreal lineWidth = 3;
@@ -56,10 +52,9 @@ QPointF PixelCentre(int x, int y)
     return QPointF(x / twipsPerPixel + 0.5, y / twipsPerPixel + 0.5);
 }
 
-} // namespace
+}  // namespace
 
-Letrel::Letrel(QWidget* parent)
-    : QWidget(parent)
+Letrel::Letrel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int i = 0; i < segmentCount; ++i) {
@@ -70,8 +65,7 @@ Letrel::Letrel(QWidget* parent)
         segments[i].color = litAtDesign;
     }
     // Box at 135, 390 twips, 105 x 120 twips.
-    point.box = QRect(135 / twipsPerPixel, 390 / twipsPerPixel, 105 / twipsPerPixel,
-                      120 / twipsPerPixel);
+    point.box = QRect(135 / twipsPerPixel, 390 / twipsPerPixel, 105 / twipsPerPixel, 120 / twipsPerPixel);
     point.color = litAtDesign;
     resize(360 / twipsPerPixel, 540 / twipsPerPixel);
 }
@@ -85,8 +79,7 @@ QString Letrel::CharacterSegments(const QString& value)
 {
     if (value.size() == 1) {
         for (const CharacterEntry& entry : characterTable) {
-            if (value.front().unicode() == entry.value)
-                return QString::fromLatin1(entry.segments);
+            if (value.front().unicode() == entry.value) return QString::fromLatin1(entry.segments);
         }
     }
     return {};
@@ -128,16 +121,13 @@ void Letrel::Repaint()
     colors.fill(state.offColor);
     for (QChar c : list) {
         const int segment = SegmentNamedBy(c);
-        if (segment >= 0 && segment < segmentCount)
-            colors[segment] = state.onColor;
+        if (segment >= 0 && segment < segmentCount) colors[segment] = state.onColor;
     }
 
     bool changed = false;
-    for (int i = 0; i < segmentCount; ++i)
-        changed |= segments[i].SetColor(colors[i]);
+    for (int i = 0; i < segmentCount; ++i) changed |= segments[i].SetColor(colors[i]);
     changed |= point.SetColor(pointValue == QLatin1String(".") ? state.onColor : state.offColor);
-    if (changed)
-        update();
+    if (changed) update();
 }
 
 void Letrel::paintEvent(QPaintEvent*)
@@ -146,12 +136,10 @@ void Letrel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::black);
     // Lines cross near their ends: dim ones go first so a lit line is never cut by them.
     for (const CLineShape& segment : segments) {
-        if (segment.color != state.onColor)
-            segment.Paint(painter);
+        if (segment.color != state.onColor) segment.Paint(painter);
     }
     for (const CLineShape& segment : segments) {
-        if (segment.color == state.onColor)
-            segment.Paint(painter);
+        if (segment.color == state.onColor) segment.Paint(painter);
     }
     point.Paint(painter);
 }

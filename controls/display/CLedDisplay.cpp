@@ -24,16 +24,13 @@ int DrawThousandths()
 // The character at a 0-based position of a text, or an empty string past its end.
 QString CharacterAt(const QString& text, int position)
 {
-    if (position < 0 || position >= text.size())
-        return {};
+    if (position < 0 || position >= text.size()) return {};
     return QString(text[position]);
 }
 
-} // namespace
+}  // namespace
 
-CLedDisplay::CLedDisplay(const CDisplayTraits& traits, QWidget* parent)
-    : QWidget(parent)
-    , traits(traits)
+CLedDisplay::CLedDisplay(const CDisplayTraits& traits, QWidget* parent) : QWidget(parent), traits(traits)
 {
     connect(&timer, &CTimerControl::Tick, this, &CLedDisplay::Tick);
 }
@@ -52,8 +49,7 @@ void CLedDisplay::CreateFirstCell()
 QSize CLedDisplay::sizeHint() const
 {
     const QWidget* first = cells.empty() ? nullptr : cells.front();
-    if (first == nullptr)
-        return traits.designSize;
+    if (first == nullptr) return traits.designSize;
     return QSize(first->width() * ledCount(), first->height());
 }
 
@@ -136,8 +132,7 @@ short CLedDisplay::Color(const QString& col)
         state.colorName = QString(col.front().toUpper());
         letter = state.colorName.front();
     } else {
-        if (state.colorName.isEmpty())
-            state.colorName = QStringLiteral("G");
+        if (state.colorName.isEmpty()) state.colorName = QStringLiteral("G");
         letter = state.colorName.front();
     }
 
@@ -153,8 +148,7 @@ short CLedDisplay::Color(const QString& col)
         onn = 0xFFC0C0;
         off = 0x404000;
     }
-    for (int i = 0; i < ledCount(); ++i)
-        CellSetColor(i, onn, off);
+    for (int i = 0; i < ledCount(); ++i) CellSetColor(i, onn, off);
     return 0;
 }
 
@@ -163,8 +157,7 @@ void CLedDisplay::Tick()
     if (state.mode == QLatin1String("SCROLL")) {
         // Saturates rather than wraps: a scroll of a text too long for the 16-bit counter
         // ends when the counter is full (see ScrollStep).
-        if (state.step < SHRT_MAX)
-            ++state.step;
+        if (state.step < SHRT_MAX) ++state.step;
         ScrollStep();
     } else if (state.mode == QLatin1String("APPEAR")) {
         AppearStep();
@@ -188,8 +181,7 @@ void CLedDisplay::Layout()
     // Only a row at least two cells too long is cut back; cell 0 always stays.
     if (ledCount() - 1 > wanted) {
         const int keep = std::max(wanted, 1);
-        for (int i = ledCount() - 1; i >= keep; --i)
-            delete cells[static_cast<std::size_t>(i)];
+        for (int i = ledCount() - 1; i >= keep; --i) delete cells[static_cast<std::size_t>(i)];
         cells.resize(static_cast<std::size_t>(keep));
     }
     PlaceCells();
@@ -214,8 +206,7 @@ void CLedDisplay::WriteCell(int i, const QString& character)
 void CLedDisplay::ShowText()
 {
     const int count = ledCount();
-    for (int i = 0; i < count; ++i)
-        WriteCell(i, QStringLiteral(" "));
+    for (int i = 0; i < count; ++i) WriteCell(i, QStringLiteral(" "));
 
     const QString& text = state.storedText;
     int n = 0;
@@ -226,17 +217,14 @@ void CLedDisplay::ShowText()
             // A group "^list;" lights the listed segments of one cell. Without its ";" the
             // rest of the text is the list.
             int end = text.indexOf(u';', n + 1);
-            if (end < 0)
-                end = text.size();
-            if (traits.markGroupCell)
-                WriteCell(i, QStringLiteral("^"));
+            if (end < 0) end = text.size();
+            if (traits.markGroupCell) WriteCell(i, QStringLiteral("^"));
             CellCarac(i, text.mid(n + 1, end - n - 1).toLower());
             n = end + 1;
             ++i;
         } else if (c == u'.' && traits.foldPoints) {
             // The point joins the digit before it; a leading point has none and is dropped.
-            if (i > 0)
-                WriteCell(i - 1, QStringLiteral("."));
+            if (i > 0) WriteCell(i - 1, QStringLiteral("."));
             ++n;
         } else {
             WriteCell(i, QString(c));
@@ -258,12 +246,10 @@ void CLedDisplay::ScrollStep()
         const int position = start + i;
         QString character;
         if (i < cellsWanted && position < paddedLength)
-            character = position < cellsWanted ? QStringLiteral(" ")
-                                               : QString(text[position - cellsWanted]);
+            character = position < cellsWanted ? QStringLiteral(" ") : QString(text[position - cellsWanted]);
         WriteCell(i, character);
     }
-    if (state.step > paddedLength || state.step == SHRT_MAX)
-        timer.SetEnabled(false);
+    if (state.step > paddedLength || state.step == SHRT_MAX) timer.SetEnabled(false);
 }
 
 void CLedDisplay::AppearStep()
@@ -276,8 +262,7 @@ void CLedDisplay::AppearStep()
     // A numLed shrinking the row mid-effect can leave no room at all: that counts as the
     // character having reached its place.
     const int gap = n - placed - s;
-    const QString frame = text.left(std::min(placed, n)) + QString(std::max(gap, 0), u' ') +
-                          CharacterAt(text, placed);
+    const QString frame = text.left(std::min(placed, n)) + QString(std::max(gap, 0), u' ') + CharacterAt(text, placed);
     state.step = static_cast<short>(s + 1);
     if (gap <= 0) {
         state.step = 0;
@@ -288,8 +273,7 @@ void CLedDisplay::AppearStep()
         }
     }
     const int last = std::min(n, ledCount() - 1);
-    for (int i = 0; i <= last; ++i)
-        WriteCell(i, CharacterAt(frame, i));
+    for (int i = 0; i <= last; ++i) WriteCell(i, CharacterAt(frame, i));
 }
 
 void CLedDisplay::RandStep()
@@ -304,10 +288,8 @@ void CLedDisplay::RandStep()
         }
     }
     const int last = std::min(static_cast<int>(state.cellCount), ledCount() - 1);
-    for (int i = 0; i <= last; ++i)
-        WriteCell(i, CharacterAt(state.randomText, i));
-    if (done)
-        timer.SetEnabled(false);
+    for (int i = 0; i <= last; ++i) WriteCell(i, CharacterAt(state.randomText, i));
+    if (done) timer.SetEnabled(false);
 }
 
 QChar CLedDisplay::DrawFrom(const QString& set) const
@@ -318,23 +300,19 @@ QChar CLedDisplay::DrawFrom(const QString& set) const
 void CLedDisplay::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!traits.cellsFollowHeight)
-        return;
+    if (!traits.cellsFollowHeight) return;
     // Cells are as high as the control and 840/1350 of that wide.
     const int h = height();
     const int w = static_cast<int>(std::lround(h * (840.0 / 1350.0)));
-    for (QWidget* cell : cells)
-        cell->resize(w, h);
+    for (QWidget* cell : cells) cell->resize(w, h);
     // A resize may arrive after the cells were placed (Qt delivers a hidden widget's resize
     // when it is first shown), so a placed row is closed up again at once.
-    if (placed)
-        PlaceCells();
+    if (placed) PlaceCells();
 }
 
 void CLedDisplay::paintEvent(QPaintEvent* event)
 {
-    if (!traits.blackGround)
-        return;
+    if (!traits.blackGround) return;
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
 }

@@ -75,7 +75,7 @@ private:
     CDisplayTraits traits;
     std::vector<QWidget*> cells;
     CTimerControl timer;
-    bool placed = false; // whether Layout has set the cells side by side
+    bool placed = false;  // whether Layout has set the cells side by side
     struct {
         short cellCount = 0;
         QString storedText;

@@ -8,8 +8,7 @@
 
 bool CCircleShape::SetColor(int value)
 {
-    if (color == value)
-        return false;
+    if (color == value) return false;
     color = value;
     return true;
 }
@@ -17,8 +16,8 @@ bool CCircleShape::SetColor(int value)
 void CCircleShape::Paint(QPainter& painter) const
 {
     const qreal diameter = std::min(box.width(), box.height());
-    const QRectF circle(box.x() + (box.width() - diameter) / 2.0,
-                        box.y() + (box.height() - diameter) / 2.0, diameter, diameter);
+    const QRectF circle(box.x() + (box.width() - diameter) / 2.0, box.y() + (box.height() - diameter) / 2.0, diameter,
+                        diameter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);

@@ -7,8 +7,7 @@
 
 bool CLineShape::SetColor(int value)
 {
-    if (color == value)
-        return false;
+    if (color == value) return false;
     color = value;
     return true;
 }

@@ -6,8 +6,7 @@
 
 bool CRectangleShape::SetColor(int value)
 {
-    if (color == value)
-        return false;
+    if (color == value) return false;
     color = value;
     return true;
 }

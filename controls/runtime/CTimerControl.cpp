@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-CTimerControl::CTimerControl(QObject* parent)
-    : QObject(parent)
+CTimerControl::CTimerControl(QObject* parent) : QObject(parent)
 {
     // Effects run at up to 1000 steps a second; a coarse timer would smear 1 ms intervals.
     timer.setTimerType(Qt::PreciseTimer);
@@ -18,8 +17,7 @@ void CTimerControl::SetInterval(int milliseconds)
 
 void CTimerControl::SetEnabled(bool value)
 {
-    if (enabled == value)
-        return;
+    if (enabled == value) return;
     enabled = value;
     Apply();
 }
@@ -27,8 +25,7 @@ void CTimerControl::SetEnabled(bool value)
 void CTimerControl::Apply()
 {
     if (enabled && interval > 0) {
-        if (!timer.isActive() || timer.interval() != interval)
-            timer.start(interval);
+        if (!timer.isActive() || timer.interval() != interval) timer.start(interval);
     } else {
         timer.stop();
     }

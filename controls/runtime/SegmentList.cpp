@@ -3,11 +3,8 @@
 int SegmentNamedBy(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'E')
-        return 10 + (u - u'A');
-    if (u >= u'a' && u <= u'e')
-        return 10 + (u - u'a');
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'E') return 10 + (u - u'A');
+    if (u >= u'a' && u <= u'e') return 10 + (u - u'a');
     return -1;
 }

@@ -10,7 +10,7 @@ std::mt19937& Generator()
     return generator;
 }
 
-} // namespace
+}  // namespace
 
 double UniformRandom()
 {

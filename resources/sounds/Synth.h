@@ -13,7 +13,7 @@ inline constexpr int sampleRate = 44100;
 using Samples = std::vector<double>;
 
 struct Partial {
-    double ratio;   // of the note's frequency
+    double ratio;  // of the note's frequency
     double amplitude;
 };
 
@@ -23,16 +23,16 @@ std::vector<Partial> SquarePartials(int highest);
 std::vector<Partial> SawPartials(int highest);
 
 struct Note {
-    double start = 0;       // seconds
-    double length = 0.1;    // seconds; the note is silent after it
+    double start = 0;     // seconds
+    double length = 0.1;  // seconds; the note is silent after it
     double frequency = 440;
-    double glideTo = 0;     // end frequency of an exponential glide; 0 none
+    double glideTo = 0;  // end frequency of an exponential glide; 0 none
     double gain = 1;
-    double attack = 0.005;  // linear rise, seconds
-    double decay = 0;       // time constant of the exponential fall after the attack; 0 holds
-    double release = 0.01;  // linear fall to silence at the end of the note, seconds
-    double vibratoRate = 0, vibratoDepth = 0;    // Hz, fraction of the frequency
-    double tremoloRate = 0, tremoloDepth = 0;    // Hz, fraction of the amplitude
+    double attack = 0.005;                     // linear rise, seconds
+    double decay = 0;                          // time constant of the exponential fall after the attack; 0 holds
+    double release = 0.01;                     // linear fall to silence at the end of the note, seconds
+    double vibratoRate = 0, vibratoDepth = 0;  // Hz, fraction of the frequency
+    double tremoloRate = 0, tremoloDepth = 0;  // Hz, fraction of the amplitude
     std::vector<Partial> partials{{1, 1}};
 };
 
@@ -45,6 +45,7 @@ public:
     explicit CNoise(unsigned seed) : state(seed) {}
     double Next();
     double Uniform(double low, double high);
+
 private:
     unsigned state;
 };

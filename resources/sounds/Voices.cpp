@@ -225,10 +225,9 @@ Samples About()
     Samples out(SampleCount(8 * bar));
     // Melody as (MIDI note, beats); 0 is a rest.
     const int melody[][2] = {
-        {72, 1}, {76, 1}, {79, 1}, {76, 1},  {77, 1}, {81, 1}, {79, 2},
-        {76, 1}, {79, 1}, {84, 1}, {79, 1},  {81, 1}, {77, 1}, {74, 2},
-        {72, 1}, {76, 1}, {79, 1}, {76, 1},  {77, 1}, {81, 1}, {84, 1}, {81, 1},
-        {79, 1}, {77, 1}, {76, 1}, {74, 1},  {72, 3}, {0, 1},
+        {72, 1}, {76, 1}, {79, 1}, {76, 1}, {77, 1}, {81, 1}, {79, 2}, {76, 1}, {79, 1}, {84, 1},
+        {79, 1}, {81, 1}, {77, 1}, {74, 2}, {72, 1}, {76, 1}, {79, 1}, {76, 1}, {77, 1}, {81, 1},
+        {84, 1}, {81, 1}, {79, 1}, {77, 1}, {76, 1}, {74, 1}, {72, 3}, {0, 1},
     };
     double t = 0;
     for (const auto& step : melody) {
@@ -265,9 +264,7 @@ Samples About()
 }  // namespace
 
 const Voice voices[9] = {
-    {"jugar.wav", Jugar, false},      {"premio.wav", Premio, false},
-    {"loro.wav", Loro, false},        {"stop.wav", Stop, false},
-    {"slot_payoff.wav", SlotPayoff, false}, {"juegosup.wav", JuegoSup, false},
-    {"Megapot.wav", Megapot, true},   {"sorpresa.wav", Sorpresa, false},
-    {"about.wav", About, true},
+    {"jugar.wav", Jugar, false},    {"premio.wav", Premio, false},          {"loro.wav", Loro, false},
+    {"stop.wav", Stop, false},      {"slot_payoff.wav", SlotPayoff, false}, {"juegosup.wav", JuegoSup, false},
+    {"Megapot.wav", Megapot, true}, {"sorpresa.wav", Sorpresa, false},      {"about.wav", About, true},
 };

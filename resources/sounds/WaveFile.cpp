@@ -29,13 +29,13 @@ bool WriteWaveFile(const std::string& path, const std::vector<double>& samples, 
     out.write("RIFF", 4);
     Put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
-    Put32(out, 16);                     // size of the format chunk
-    Put16(out, 1);                      // PCM
-    Put16(out, 1);                      // mono
+    Put32(out, 16);  // size of the format chunk
+    Put16(out, 1);   // PCM
+    Put16(out, 1);   // mono
     Put32(out, std::uint32_t(sampleRate));
     Put32(out, std::uint32_t(sampleRate * 2));  // bytes per second
-    Put16(out, 2);                      // bytes per frame
-    Put16(out, 16);                     // bits per sample
+    Put16(out, 2);                              // bytes per frame
+    Put16(out, 16);                             // bits per sample
     out.write("data", 4);
     Put32(out, dataBytes);
     for (double s : samples) {

@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     for (int id : {baseSymbolPicture[Cherries], baseSymbolPicture[BlueBar], baseSymbolPicture[Bell],
                    upperSymbolPicture[RedDollar], upperSymbolPicture[Luck], upperSymbolPicture[Spot]})
         closeUps.push_back({QStringLiteral("%1 at 2x").arg(id), RenderPicture(id, 2)});
-    for (int id : {lampOnPicture, bannerPicture}) closeUps.push_back({QStringLiteral("%1 at 2x").arg(id), RenderPicture(id, 2)});
+    for (int id : {lampOnPicture, bannerPicture})
+        closeUps.push_back({QStringLiteral("%1 at 2x").arg(id), RenderPicture(id, 2)});
     const QIcon icon = ApplicationIcon();
     for (int side : {16, 24, 32, 48, 64, 128, 256})
         closeUps.push_back({QStringLiteral("icon %1").arg(side), icon.pixmap(QSize(side, side), 1.0)});

@@ -17,8 +17,10 @@ TEST(CAboutDlg, ShowsTheNameTheVersionAndThePicture)
     QStringList texts;
     const QLabel* pictureLabel = nullptr;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (!label->pixmap().isNull()) pictureLabel = label;
-        else texts << label->text();
+        if (!label->pixmap().isNull())
+            pictureLabel = label;
+        else
+            texts << label->text();
     }
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Mirvo Slot Machine  ")));  // two trailing spaces
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Versión 1.2 (Julio 2002)")));

@@ -89,7 +89,8 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenLetsTheGameGoOnSilently)
              QDir().rmdir(gone);
              return gone;
          }},
-        {"/proc", [](const QString&) {
+        {"/proc",
+         [](const QString&) {
              QDir::setCurrent("/proc");
              return QString("/proc");
          }},
@@ -179,7 +180,7 @@ TEST_F(FaultsTest, AMissingWaveFilePlaysNothingAndReturns)
     sound.Play("stop.wav", CSound::Sync);
     sound.Stop();
     EXPECT_EQ(sound.calls, (std::vector<std::string>{"no-such-sound.wav Async", "no-such-sound.wav Sync",
-                                                      "no-such-sound.wav Loop", "stop.wav Sync", "stop"}));
+                                                     "no-such-sound.wav Loop", "stop.wav Sync", "stop"}));
 }
 
 // No audio device that SDL can open: the silent output takes its place, and a sound the

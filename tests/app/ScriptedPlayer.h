@@ -186,9 +186,7 @@ inline SessionStory PlayBaseSession(CSessionDriver& player, int pressLimit)
             press([&] { player.Collect(); });
             story.collected = true;
             break;
-        default:
-            press([&] { player.Play(); });
-            break;
+        default: press([&] { player.Play(); }); break;
         }
     }
     return story;

@@ -38,8 +38,7 @@ CMachine UpperStart()
 
 // The first seed whose session, played on the bare game from start, is what wanted asks.
 template <typename Wanted>
-unsigned int FirstSeed(const CMachine& start, SessionStory (*play)(CSessionDriver&, int), int pressLimit,
-                       Wanted wanted)
+unsigned int FirstSeed(const CMachine& start, SessionStory (*play)(CSessionDriver&, int), int pressLimit, Wanted wanted)
 {
     for (unsigned int seed = 1; seed < 10000; ++seed) {
         SeedRoll(seed);
@@ -144,7 +143,7 @@ TEST_F(SessionTest, ABaseSessionPlaysHoldsNudgesWinsGamblesAndCollectsWithRealCl
     // two prizes of 2.40 collected as 11 units each (paid 22, bank 787) and 4.80 paid out;
     // bonus 10 + 2; the megapot untouched.
     const std::vector<std::string> meters = {"  0.00", " 12", " 8.00", "  4.800000", "  2.200000", "AVANCES 1",
-                                             "1", "1", "1", "1", "1"};
+                                             "1",      "1",   "1",     "1",          "1"};
     EXPECT_EQ(Meters(*dlg), meters);
 
     // The nudge moved reel 1 down a row: its old top symbol (Plum) is on the pay line, its old
@@ -167,9 +166,10 @@ TEST_F(SessionTest, ABaseSessionPlaysHoldsNudgesWinsGamblesAndCollectsWithRealCl
 
 TEST_F(SessionTest, AnUpperSessionReachesAMegapotAndASurpriseWithRealClicks)
 {
-    const unsigned int seed = FirstSeed(UpperStart(), PlayUpperSession, 80, [](const SessionStory& s, const CMachine& m) {
-        return s.megapot && s.surprise && s.upperCollected && m.upperState == UpperIdle;
-    });
+    const unsigned int seed =
+        FirstSeed(UpperStart(), PlayUpperSession, 80, [](const SessionStory& s, const CMachine& m) {
+            return s.megapot && s.surprise && s.upperCollected && m.upperState == UpperIdle;
+        });
     // The first seed whose session reaches both within 80 presses.
     ASSERT_EQ(seed, 2u);
     OpenAndSeed(*this, UpperStart(), seed);
@@ -244,7 +244,7 @@ TEST_F(SessionTest, AnUpperSessionReachesAMegapotAndASurpriseWithRealClicks)
     // 14 steps exchanged for 5 credits each (40 - 28 + 70 = 82). The megapot start fed the
     // pot by 8 (20.00) and set the lamps 0 0 3 1 and, with the pot below 36, 2 on the right.
     const std::vector<std::string> meters = {"  0.00", " 82", "20.00", "  4.000000", "  5.600000", "GANE BONUS!",
-                                             "0", "0", "3", "1", "2"};
+                                             "0",      "0",   "3",     "1",          "2"};
     EXPECT_EQ(Meters(*dlg), meters);
 
     // The megapot's Spot line on the diagonal from top left (cells 2, 4, 6) over a losing

@@ -140,18 +140,24 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
         {10, [&]() { QTest::mouseClick(soak.ui.upperButton, Qt::LeftButton); }},
         {12, [&]() { QTest::mouseClick(buttons[3 + random() % 3], Qt::LeftButton); }},
         // A tick of the game timer, as it would come while it runs.
-        {25, [&]() { if (soak.timer.isActive()) soak.OnTimer(); }},
-        {3, [&]() {
+        {25,
+         [&]() {
+             if (soak.timer.isActive()) soak.OnTimer();
+         }},
+        {3,
+         [&]() {
              DismissModalsSoon();
              menuItems[random() % menuItems.size()]->trigger();
          }},
-        {2, [&]() {
+        {2,
+         [&]() {
              soak.setWindowState(Qt::WindowMinimized);
              soak.setWindowState(Qt::WindowNoState);
          }},
         {3, [&]() { soak.surface->repaint(); }},
         // The keyboard: move between the buttons and press the one that has the focus.
-        {3, [&]() {
+        {3,
+         [&]() {
              if (QWidget* focus = QApplication::focusWidget())
                  QTest::keyClick(focus, random() % 2 ? Qt::Key_Tab : Qt::Key_Space);
          }},
@@ -175,8 +181,8 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 
         ASSERT_TRUE(soak.isVisible()) << "action " << action;
         ASSERT_TRUE(RelationHolds(soak.machine))
-            << "action " << action << ": " << soak.machine.totalPlays << " plays, " << soak.machine.bankUnits << " bank, "
-            << soak.machine.potUnits << " pot, " << soak.machine.paidUnits << " paid";
+            << "action " << action << ": " << soak.machine.totalPlays << " plays, " << soak.machine.bankUnits
+            << " bank, " << soak.machine.potUnits << " pot, " << soak.machine.paidUnits << " paid";
         ASSERT_EQ(soak.badSaves, 0) << "action " << action;
         if (action + 1 == warmUp) {
             heapAfterWarmUp = HeapInUse();
@@ -188,9 +194,8 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 
     std::printf("soak: %ld actions, %d paid plays, %ld saves verified, %ld sounds, bank %d, bonus %d, megapot %d; "
                 "heap %zu -> %zu KB, resident %ld -> %ld KB after warm-up\n",
-                actions, soak.machine.totalPlays, soak.saves, soak.sounds, soak.machine.bankUnits,
-                soak.machine.bonus, soak.machine.megapot, heapAfterWarmUp / 1024, heapAtEnd / 1024,
-                residentAfterWarmUp, residentAtEnd);
+                actions, soak.machine.totalPlays, soak.saves, soak.sounds, soak.machine.bankUnits, soak.machine.bonus,
+                soak.machine.megapot, heapAfterWarmUp / 1024, heapAtEnd / 1024, residentAfterWarmUp, residentAtEnd);
     // The run must have played both games, or it proves little.
     EXPECT_GT(soak.machine.totalPlays, actions / 20);
     EXPECT_GT(soak.saves, actions / 20);

@@ -19,8 +19,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+double ProcessorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // The window, from construction (values file, pictures, displays) to being exposed.
 void WindowOnScreen(benchmark::State& state)

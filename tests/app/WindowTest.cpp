@@ -18,8 +18,8 @@ using WindowTest = WindowFixture;
 
 std::vector<QPushButton*> GameButtons(CKavrimDlg& dlg)
 {
-    return {dlg.ui.playButton, dlg.ui.upperButton, dlg.ui.collectButton, dlg.ui.reel1Button, dlg.ui.reel2Button,
-            dlg.ui.reel3Button};
+    return {dlg.ui.playButton,  dlg.ui.upperButton, dlg.ui.collectButton,
+            dlg.ui.reel1Button, dlg.ui.reel2Button, dlg.ui.reel3Button};
 }
 
 TEST_F(WindowTest, StartsWithButtonsDisabledAndTheStartupSpinEnablesThem)
@@ -35,9 +35,8 @@ TEST_F(WindowTest, StartsWithButtonsDisabledAndTheStartupSpinEnablesThem)
 
     // The meters read zero; the message line settles the greeting out of random characters.
     const std::pair<CLedDisplay*, const char*> meters[] = {
-        {dlg->ui.display1057, "  0.00"},     {dlg->ui.display1058, "  0"},
-        {dlg->ui.display1094, " 0.00"},      {dlg->ui.display1095, "  0.000000"},
-        {dlg->ui.display1096, "  0.000000"}, {dlg->ui.display1056, "1"},
+        {dlg->ui.display1057, "  0.00"},     {dlg->ui.display1058, "  0"},        {dlg->ui.display1094, " 0.00"},
+        {dlg->ui.display1095, "  0.000000"}, {dlg->ui.display1096, "  0.000000"}, {dlg->ui.display1056, "1"},
         {dlg->ui.display1093, "1"},          {dlg->ui.display1055, "MIRVO SLOT"},
     };
     for (const auto& [display, shown] : meters) EXPECT_EQ(display->storedText(), shown) << shown;
@@ -59,7 +58,8 @@ TEST_F(WindowTest, ShowsTheTemplatesControlsAndHidesItsPlaceholders)
     const auto edits = dlg->surface->findChildren<QLineEdit*>();
     EXPECT_EQ(edits.size(), 39);
     for (QLineEdit* edit : edits) EXPECT_FALSE(edit->isVisible()) << edit->objectName().toStdString();
-    for (QLabel* hidden : {dlg->ui.label1046, dlg->ui.label1047, dlg->ui.label1051, dlg->ui.label1052, dlg->ui.label1053})
+    for (QLabel* hidden :
+         {dlg->ui.label1046, dlg->ui.label1047, dlg->ui.label1051, dlg->ui.label1052, dlg->ui.label1053})
         EXPECT_FALSE(hidden->isVisible()) << hidden->text().toStdString();
     EXPECT_TRUE(dlg->ui.label1097->isVisible());
     EXPECT_EQ(dlg->ui.label1097->text(), "COBROS");
@@ -70,12 +70,12 @@ TEST_F(WindowTest, ShowsTheTemplatesControlsAndHidesItsPlaceholders)
 
     // Dialog units become pixels: 1.5 across and 1.625 down, rounded.
     const std::pair<QWidget*, QRect> placed[] = {
-        {dlg->ui.playButton, {542, 514, 111, 31}},   {dlg->ui.collectButton, {11, 514, 138, 31}},
-        {dlg->ui.upperButton, {543, 473, 110, 31}},  {dlg->ui.display1055, {227, 245, 264, 34}},
-        {dlg->ui.display1056, {20, 111, 24, 36}},    {dlg->ui.display1093, {170, 111, 24, 36}},
-        {dlg->ui.display1057, {20, 3, 191, 60}},     {dlg->ui.display1094, {59, 195, 89, 33}},
-        {dlg->ui.display1058, {53, 275, 90, 46}},    {dlg->ui.display1095, {101, 379, 86, 28}},
-        {dlg->ui.display1096, {102, 423, 86, 28}},   {dlg->ui.banner, {231, 0, 422, 36}},
+        {dlg->ui.playButton, {542, 514, 111, 31}},  {dlg->ui.collectButton, {11, 514, 138, 31}},
+        {dlg->ui.upperButton, {543, 473, 110, 31}}, {dlg->ui.display1055, {227, 245, 264, 34}},
+        {dlg->ui.display1056, {20, 111, 24, 36}},   {dlg->ui.display1093, {170, 111, 24, 36}},
+        {dlg->ui.display1057, {20, 3, 191, 60}},    {dlg->ui.display1094, {59, 195, 89, 33}},
+        {dlg->ui.display1058, {53, 275, 90, 46}},   {dlg->ui.display1095, {101, 379, 86, 28}},
+        {dlg->ui.display1096, {102, 423, 86, 28}},  {dlg->ui.banner, {231, 0, 422, 36}},
     };
     for (const auto& [widget, geometry] : placed) {
         EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
@@ -108,8 +108,8 @@ TEST_F(WindowTest, PicturesAreAtTheirPixelPositions)
     const QSize banner = PictureSize(bannerPicture);
     const QRect bannerFrame = dlg->ui.banner->geometry();
     const QRect bannerAt(bannerFrame.topLeft() + QPoint((bannerFrame.width() - banner.width()) / 2,
-                                                       (bannerFrame.height() - banner.height()) / 2),
-                        banner);
+                                                        (bannerFrame.height() - banner.height()) / 2),
+                         banner);
     const QImage shownBanner = dlg->surface->grab(bannerAt).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shownBanner, Plain(RenderPicture(bannerPicture, 1)));
     EXPECT_FALSE(dlg->ui.separatorBelowReels->pixmap().isNull());

@@ -31,7 +31,7 @@ struct ScriptCase {
     std::string lit;
 };
 
-} // namespace
+}  // namespace
 
 TEST(DigitCell, EveryDigitLightsExactlyItsSegments)
 {
@@ -67,8 +67,8 @@ TEST(DigitCell, PointsAndSegmentLists)
         {{"V5", "Cx"}, ""},                // unknown characters too
         {{"V5", "CA"}, ""},                // "A" and "a" both name segment 10
         {{"V5", "Ca"}, ""},
-        {{"V5", "C06", "C"}, "02356"},     // an empty list returns to the value
-        {{"C3333"}, "3"},                  // repeats are harmless
+        {{"V5", "C06", "C"}, "02356"},  // an empty list returns to the value
+        {{"C3333"}, "3"},               // repeats are harmless
         {{"C0123456789ABCDEx;"}, "0123456"},
     };
     for (const ScriptCase& c : cases) {
@@ -83,8 +83,7 @@ TEST(DigitCell, StartsFullyLitAndKeepsItsValueWhenRecoloured)
     Cifrel cell;
     EXPECT_EQ(cell.onColor(), 0xC0FFC0);
     EXPECT_EQ(cell.offColor(), 0x004000);
-    for (int i = 0; i < Cifrel::segmentCount; ++i)
-        EXPECT_EQ(cell.led(i).color, 0xC0FFC0);
+    for (int i = 0; i < Cifrel::segmentCount; ++i) EXPECT_EQ(cell.led(i).color, 0xC0FFC0);
     EXPECT_EQ(cell.ledp().color, 0xC0FFC0);
 
     cell.Valor(QStringLiteral("3"));
@@ -110,11 +109,10 @@ TEST(DigitCell, PlacesItsShapesByTheLayoutRuleOnResize)
     cell.resize(840, 1305);
     cell.show();
     const QRect expected[] = {
-        {0, 90, 105, 465},   {0, 585, 105, 465},   {135, 1035, 465, 105}, {630, 585, 105, 465},
-        {630, 90, 105, 465}, {135, 0, 465, 105},   {135, 540, 465, 105},
+        {0, 90, 105, 465},   {0, 585, 105, 465}, {135, 1035, 465, 105}, {630, 585, 105, 465},
+        {630, 90, 105, 465}, {135, 0, 465, 105}, {135, 540, 465, 105},
     };
-    for (int i = 0; i < Cifrel::segmentCount; ++i)
-        EXPECT_EQ(cell.led(i).box, expected[i]) << "led(" << i << ")";
+    for (int i = 0; i < Cifrel::segmentCount; ++i) EXPECT_EQ(cell.led(i).box, expected[i]) << "led(" << i << ")";
     EXPECT_EQ(cell.ledp().box, QRect(735, 1200, 105, 105));
 
     // At the meters' small sizes the shapes stay apart and the point sits in the corner.
@@ -153,19 +151,19 @@ TEST(CharacterCell, ValuesOutsideTheTableBlankTheCell)
 TEST(CharacterCell, PointsAndSegmentLists)
 {
     const ScriptCase cases[] = {
-        {{"Vx"}, "789A"},                  // the four diagonals
-        {{"V+"}, "6B"},                    // middle bar and centre stroke
-        {{"V&"}, "0123456789A"},           // everything but the centre stroke
+        {{"Vx"}, "789A"},         // the four diagonals
+        {{"V+"}, "6B"},           // middle bar and centre stroke
+        {{"V&"}, "0123456789A"},  // everything but the centre stroke
         {{"Va"}, "013456"},
-        {{"Va", "V."}, "."},               // a point stands alone, even after a letter
-        {{"C89"}, "89"},                   // the ">" sign
+        {{"Va", "V."}, "."},  // a point stands alone, even after a letter
+        {{"C89"}, "89"},      // the ">" sign
         {{"CB"}, "B"},
         {{"Cb"}, "B"},
-        {{"CC"}, ""},                      // lines the cell lacks
+        {{"CC"}, ""},  // lines the cell lacks
         {{"CD"}, ""},
         {{"CE"}, ""},
-        {{"V7", "C89", "V1"}, "34A"},      // Valor clears the list
-        {{"V7", "C89", "C"}, "345"},       // an empty list returns to the value
+        {{"V7", "C89", "V1"}, "34A"},  // Valor clears the list
+        {{"V7", "C89", "C"}, "345"},   // an empty list returns to the value
     };
     for (const ScriptCase& c : cases) {
         Letrel cell;
@@ -186,8 +184,7 @@ TEST(CharacterCell, StartsFullyLitOnItsFixedGeometry)
     EXPECT_EQ(cell.led(7).from, QPointF(13.5, 22.5));
     EXPECT_EQ(cell.led(7).to, QPointF(19.5, 31.5));
     EXPECT_EQ(cell.led(11).to, QPointF(12.5, 26.5));
-    for (int i = 0; i < Letrel::segmentCount; ++i)
-        EXPECT_EQ(cell.led(i).width, 3);
+    for (int i = 0; i < Letrel::segmentCount; ++i) EXPECT_EQ(cell.led(i).width, 3);
     EXPECT_EQ(cell.ledp().box, QRect(9, 26, 7, 8));
 
     // In the text display's 35-pixel frame nothing drawn is lost.

@@ -12,8 +12,7 @@
 
 namespace {
 
-const QString alphabet =
-    QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789_-./\\()&?* ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789_-./\\()&?* ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
 template <class Display>
 void Prepare(Display& display, short cells, const QString& text)
@@ -34,7 +33,7 @@ int RunToEnd(Display& display, int limit)
     return ticks;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Scroll, TwelveCrossesThreeCellsAndStops)
 {
@@ -96,8 +95,7 @@ TEST(Appear, OneTwoThreeFlyInOnThreeCells)
     display.Appear();
     EXPECT_EQ(display.mode(), QStringLiteral("APPEAR"));
 
-    const std::vector<std::string> frames = {"   ", "  1", " 1 ", "1  ", "1  ",
-                                             "1 2", "12 ", "12 ", "123"};
+    const std::vector<std::string> frames = {"   ", "  1", " 1 ", "1  ", "1  ", "1 2", "12 ", "12 ", "123"};
     for (std::size_t tick = 0; tick < frames.size(); ++tick) {
         display.Tick();
         EXPECT_EQ(Frame(display), frames[tick]) << "tick " << tick + 1;
@@ -137,8 +135,7 @@ TEST(Appear, ARowShrunkMidEffectStillEnds)
     Cifrax display;
     Prepare(display, 5, QStringLiteral("12345"));
     display.Appear();
-    for (int tick = 0; tick < 17; ++tick)
-        display.Tick();
+    for (int tick = 0; tick < 17; ++tick) display.Tick();
     display.numLed(2);
     EXPECT_LT(RunToEnd(display, 1000), 1000);
     EXPECT_EQ(display.ledCount(), 2);
@@ -152,8 +149,7 @@ TEST(Rand, DigitsSettleOutOfNoise)
     display.Rand();
     EXPECT_EQ(display.mode(), QStringLiteral("RAND"));
     ASSERT_EQ(display.randomText().size(), 4);
-    for (QChar c : display.randomText())
-        EXPECT_TRUE(alphabet.contains(c)) << int{c.unicode()};
+    for (QChar c : display.randomText()) EXPECT_TRUE(alphabet.contains(c)) << int{c.unicode()};
 
     // Every tick, a position either matches or holds one of the twelve drawn characters.
     int ticks = 0;
@@ -188,7 +184,7 @@ TEST(Rand, CharactersOutsideTheDrawSetNeverSettle)
     struct NeverCase {
         bool numeric;
         const char* text;
-        int running; // the position that cannot settle
+        int running;  // the position that cannot settle
     };
     const NeverCase cases[] = {
         {true, "1a2", 1},
@@ -205,8 +201,7 @@ TEST(Rand, CharactersOutsideTheDrawSetNeverSettle)
         display.Rand();
         // The first draw may hit a letter by luck; this seed does not.
         ASSERT_NE(display.randomText()[c.running].toLower(), display.storedText()[c.running]);
-        for (int tick = 0; tick < 3000; ++tick)
-            display.Tick();
+        for (int tick = 0; tick < 3000; ++tick) display.Tick();
         EXPECT_TRUE(display.Timer1().Enabled()) << c.text;
         for (int p = 0; p < 3; ++p) {
             if (p != c.running) {
@@ -239,9 +234,9 @@ TEST(Speed, StepsPerSecondBecomeTheTimerInterval)
         int interval;
     };
     const SpeedCase cases[] = {
-        {22, 45}, {12, 83}, {1, 1000}, {667, 1}, {2000, 1}, {32767, 1},
-        {3, 333}, {16, 62}, {400, 2},   // halves go to the even neighbour: 62.5, 2.5
-        {0, 0},   {-5, 0},              // no ticks; a negative speed is taken as 0
+        {22, 45},   {12, 83}, {1, 1000}, {667, 1}, {2000, 1},
+        {32767, 1}, {3, 333}, {16, 62},  {400, 2},  // halves go to the even neighbour: 62.5, 2.5
+        {0, 0},     {-5, 0},                        // no ticks; a negative speed is taken as 0
     };
     for (const SpeedCase& c : cases) {
         Cifrax display;

@@ -26,26 +26,26 @@ std::string Shown(short cells, const char* text)
     return Frame(display);
 }
 
-} // namespace
+}  // namespace
 
 TEST(NumericDisplay, ShowFoldsPointsAndDrawsGroups)
 {
     const ShowCase cases[] = {
         {5, "  0.00", "  0.00"},
         {4, "12.50", "12.50"},
-        {5, "123456", "12345"},     // what does not fit is dropped
-        {3, "123.4", "123"},        // the walk ends with the cells, before the point
+        {5, "123456", "12345"},  // what does not fit is dropped
+        {3, "123.4", "123"},     // the walk ends with the cells, before the point
         {3, "1.2.3", "1.2.3"},
-        {3, "12..3", "12.3"},       // a second point relights the same point
+        {3, "12..3", "12.3"},  // a second point relights the same point
         {2, "^06;7", "[06]7"},
-        {3, "^;5", " 5 "},          // an empty group leaves a blank cell
-        {2, "^06A;8", "[06]8"},     // upper-case list letters are lowered; 10 is skipped
+        {3, "^;5", " 5 "},       // an empty group leaves a blank cell
+        {2, "^06A;8", "[06]8"},  // upper-case list letters are lowered; 10 is skipped
         {3, "", "   "},
-        {3, "ab-", "   "},          // no digit cell glyphs for these
+        {3, "ab-", "   "},  // no digit cell glyphs for these
         // Texts the host never sends, handled soundly:
-        {3, ".12", "12 "},          // a leading point has no digit to join and is dropped
+        {3, ".12", "12 "},  // a leading point has no digit to join and is dropped
         {3, "..7", "7  "},
-        {3, "1^06", "1[06] "},      // a group without ";" takes the rest of the text
+        {3, "1^06", "1[06] "},  // a group without ";" takes the rest of the text
         {3, "1^", "1  "},
     };
     for (const ShowCase& c : cases)
@@ -56,13 +56,13 @@ TEST(TextDisplay, ShowGivesEveryCharacterACell)
 {
     const ShowCase cases[] = {
         {11, "4.0x3-^89;12.000000", "4.0x3-[89]12.0"},
-        {11, "HOLA MUNDO", "hola mundo "},   // upper case shows as lower-case glyphs
+        {11, "HOLA MUNDO", "hola mundo "},  // upper case shows as lower-case glyphs
         {5, ".5", ".5   "},
-        {11, "mirvo slot", "mirvo 5lot "},   // "s" and "5" light the same lines
+        {11, "mirvo slot", "mirvo 5lot "},  // "s" and "5" light the same lines
         {3, "a^b;c", "a[B]c"},
         {3, "^;k", " k "},
-        {3, "1^89", "1[89] "},               // a group without ";" takes the rest
-        {4, "ab,:", "ab  "},                 // signs outside the table blank their cell
+        {3, "1^89", "1[89] "},  // a group without ";" takes the rest
+        {4, "ab,:", "ab  "},    // signs outside the table blank their cell
     };
     for (const ShowCase& c : cases)
         EXPECT_EQ(Shown<Letrax>(c.cells, c.text), c.frame) << c.cells << " cells, " << c.text;
@@ -74,15 +74,15 @@ TEST(NumericDisplay, NumLedKeepsARowOnlyOneCellTooLong)
     EXPECT_EQ(display.ledCount(), 1);
     display.numLed(5);
     EXPECT_EQ(display.ledCount(), 5);
-    display.numLed(4);      // one too many: the fifth cell stays and Show uses it
+    display.numLed(4);  // one too many: the fifth cell stays and Show uses it
     EXPECT_EQ(display.cellCount(), 4);
     EXPECT_EQ(display.ledCount(), 5);
     display.text(QStringLiteral("12345"));
     display.Show();
     EXPECT_EQ(Frame(display), "12345");
-    display.numLed(3);      // two too many: cut back
+    display.numLed(3);  // two too many: cut back
     EXPECT_EQ(display.ledCount(), 3);
-    display.numLed(0);      // ignored
+    display.numLed(0);  // ignored
     display.numLed(-2);
     EXPECT_EQ(display.cellCount(), 3);
     EXPECT_EQ(display.ledCount(), 3);
@@ -113,14 +113,14 @@ TEST(Displays, WithoutNumLedOneCellShowsTheFirstCharacter)
 TEST(NumericDisplay, CellsFollowTheHeightAndStandSideBySide)
 {
     Cifrax display;
-    EXPECT_EQ(display.height(), 87);        // as high as its first cell
-    display.setGeometry(0, 0, 191, 60);     // resized while hidden: delivered when shown
+    EXPECT_EQ(display.height(), 87);     // as high as its first cell
+    display.setGeometry(0, 0, 191, 60);  // resized while hidden: delivered when shown
     display.numLed(5);
     display.text(QStringLiteral("  0.00"));
     display.Show();
     display.show();
     for (int i = 0; i < display.ledCount(); ++i) {
-        EXPECT_EQ(display.led(i)->size(), QSize(37, 60)) << i;   // 60 x 840/1350
+        EXPECT_EQ(display.led(i)->size(), QSize(37, 60)) << i;  // 60 x 840/1350
         EXPECT_EQ(display.led(i)->pos(), QPoint(37 * i, 0)) << i;
     }
 
@@ -129,8 +129,7 @@ TEST(NumericDisplay, CellsFollowTheHeightAndStandSideBySide)
     text.setGeometry(0, 0, 264, 34);
     text.numLed(11);
     text.show();
-    for (int i = 0; i < text.ledCount(); ++i)
-        EXPECT_EQ(text.led(i)->geometry(), QRect(24 * i, 0, 24, 35)) << i;
+    for (int i = 0; i < text.ledCount(); ++i) EXPECT_EQ(text.led(i)->geometry(), QRect(24 * i, 0, 24, 35)) << i;
 }
 
 TEST(Displays, ColourSchemesAndStoredNames)
@@ -142,10 +141,8 @@ TEST(Displays, ColourSchemesAndStoredNames)
         int off;
     };
     const ColourCase cases[] = {
-        {"red", QStringLiteral("R"), 0x0000C0, 0x000040},
-        {"g", QStringLiteral("G"), 0xC0FFC0, 0x004000},
-        {"Blue", QStringLiteral("B"), 0xFFC0C0, 0x404000},
-        {"x", QStringLiteral("X"), 0x000000, 0x000000},
+        {"red", QStringLiteral("R"), 0x0000C0, 0x000040},  {"g", QStringLiteral("G"), 0xC0FFC0, 0x004000},
+        {"Blue", QStringLiteral("B"), 0xFFC0C0, 0x404000}, {"x", QStringLiteral("X"), 0x000000, 0x000000},
         {"#", QStringLiteral("#"), 0x000000, 0x000000},
     };
     for (const ColourCase& c : cases) {

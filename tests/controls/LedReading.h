@@ -15,7 +15,7 @@
 inline const std::vector<std::pair<std::string, std::string>>& DigitLook()
 {
     static const std::vector<std::pair<std::string, std::string>> look = {
-        {"0", "012345"}, {"1", "34"},    {"2", "12456"},  {"3", "23456"},   {"4", "0346"},
+        {"0", "012345"}, {"1", "34"},     {"2", "12456"}, {"3", "23456"},   {"4", "0346"},
         {"5", "02356"},  {"6", "012356"}, {"7", "345"},   {"8", "0123456"}, {"9", "023456"},
     };
     return look;
@@ -25,16 +25,14 @@ inline const std::vector<std::pair<std::string, std::string>>& DigitLook()
 inline const std::vector<std::pair<std::string, std::string>>& CharacterLists()
 {
     static const std::vector<std::pair<std::string, std::string>> lists = {
-        {"0", "0123458A"}, {"1", "A34"},    {"2", "12456"},  {"3", "23456"},  {"4", "0346"},
-        {"5", "02356"},    {"6", "012356"}, {"7", "543"},    {"8", "0123456"}, {"9", "023456"},
-        {"a", "013456"},   {"b", "01236"},  {"c", "0125"},   {"d", "12346"},  {"e", "01265"},
-        {"f", "0156"},     {"g", "01235"},  {"h", "01634"},  {"i", "34"},     {"j", "1234"},
-        {"k", "017A"},     {"l", "012"},    {"m", "0134A9"}, {"n", "013497"}, {"o", "012345"},
-        {"p", "01456"},    {"q", "0123457"}, {"r", "014567"}, {"s", "06325"}, {"t", "0126"},
-        {"u", "01234"},    {"v", "018A"},   {"w", "017834"}, {"x", "789A"},   {"y", "A98"},
-        {"z", "5A82"},     {"-", "6"},      {"?", "0548"},   {"*", "6789A"},  {"/", "8A"},
-        {"\\", "97"},      {"_", "2"},      {"(", "0125"},   {")", "5432"},   {"+", "6B"},
-        {"&", "0123456789A"},
+        {"0", "0123458A"}, {"1", "A34"},   {"2", "12456"},   {"3", "23456"},       {"4", "0346"},   {"5", "02356"},
+        {"6", "012356"},   {"7", "543"},   {"8", "0123456"}, {"9", "023456"},      {"a", "013456"}, {"b", "01236"},
+        {"c", "0125"},     {"d", "12346"}, {"e", "01265"},   {"f", "0156"},        {"g", "01235"},  {"h", "01634"},
+        {"i", "34"},       {"j", "1234"},  {"k", "017A"},    {"l", "012"},         {"m", "0134A9"}, {"n", "013497"},
+        {"o", "012345"},   {"p", "01456"}, {"q", "0123457"}, {"r", "014567"},      {"s", "06325"},  {"t", "0126"},
+        {"u", "01234"},    {"v", "018A"},  {"w", "017834"},  {"x", "789A"},        {"y", "A98"},    {"z", "5A82"},
+        {"-", "6"},        {"?", "0548"},  {"*", "6789A"},   {"/", "8A"},          {"\\", "97"},    {"_", "2"},
+        {"(", "0125"},     {")", "5432"},  {"+", "6B"},      {"&", "0123456789A"},
     };
     return lists;
 }
@@ -44,8 +42,7 @@ inline std::string Ordered(const std::string& list)
 {
     std::string ordered;
     for (char segment : std::string("0123456789AB")) {
-        if (list.find(segment) != std::string::npos)
-            ordered += segment;
+        if (list.find(segment) != std::string::npos) ordered += segment;
     }
     return ordered;
 }
@@ -56,11 +53,9 @@ std::string LitSegments(const Cell& cell)
     static const char names[] = "0123456789AB";
     std::string lit;
     for (int i = 0; i < Cell::segmentCount; ++i) {
-        if (cell.led(i).color == cell.onColor())
-            lit += names[i];
+        if (cell.led(i).color == cell.onColor()) lit += names[i];
     }
-    if (cell.ledp().color == cell.onColor())
-        lit += '.';
+    if (cell.ledp().color == cell.onColor()) lit += '.';
     return lit;
 }
 
@@ -75,11 +70,9 @@ std::string Glyph(const Cell& cell, const std::vector<std::pair<std::string, std
         lit.pop_back();
         point = ".";
     }
-    if (lit.empty())
-        return (point.empty() ? " " : "") + point;
+    if (lit.empty()) return (point.empty() ? " " : "") + point;
     for (const auto& [character, segments] : table) {
-        if (Ordered(segments) == lit)
-            return character + point;
+        if (Ordered(segments) == lit) return character + point;
     }
     return "[" + lit + "]" + point;
 }
@@ -87,8 +80,7 @@ std::string Glyph(const Cell& cell, const std::vector<std::pair<std::string, std
 inline std::string Frame(const Cifrax& display)
 {
     std::string frame;
-    for (int i = 0; i < display.ledCount(); ++i)
-        frame += Glyph(*display.led(i), DigitLook());
+    for (int i = 0; i < display.ledCount(); ++i) frame += Glyph(*display.led(i), DigitLook());
     return frame;
 }
 
@@ -96,10 +88,8 @@ inline std::string Frame(const Cifrax& display)
 inline std::string Frame(const Letrax& display)
 {
     std::vector<std::pair<std::string, std::string>> table = CharacterLists();
-    for (auto& entry : table)
-        entry.second = Ordered(entry.second);
+    for (auto& entry : table) entry.second = Ordered(entry.second);
     std::string frame;
-    for (int i = 0; i < display.ledCount(); ++i)
-        frame += Glyph(*display.led(i), table);
+    for (int i = 0; i < display.ledCount(); ++i) frame += Glyph(*display.led(i), table);
     return frame;
 }

@@ -17,8 +17,7 @@ namespace {
 QColor At(const QImage& image, QPointF logical)
 {
     const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(logical.x() * ratio),
-                            static_cast<int>(logical.y() * ratio));
+    return image.pixelColor(static_cast<int>(logical.x() * ratio), static_cast<int>(logical.y() * ratio));
 }
 
 // The widget drawn into an image at a given device pixel ratio.
@@ -38,13 +37,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
+        if (event->type() == QEvent::Paint) ++paints[watched];
         return false;
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Rendering, DigitCellShowsEightWithItsPointInItsColours)
 {
@@ -60,7 +58,7 @@ TEST(Rendering, DigitCellShowsEightWithItsPointInItsColours)
             EXPECT_EQ(At(image, cell.led(i).box.center()), ColorFromRef(onn)) << "led(" << i << ")";
         EXPECT_EQ(At(image, QRectF(cell.ledp().box).center()), ColorFromRef(onn));
         EXPECT_EQ(At(image, {55, 0}), QColor(Qt::black));   // ground in the top-right corner
-        EXPECT_EQ(At(image, {28, 20}), QColor(Qt::black));   // inside the upper loop
+        EXPECT_EQ(At(image, {28, 20}), QColor(Qt::black));  // inside the upper loop
     }
     cell.Valor(QStringLiteral("1"));
     const QImage one = cell.grab().toImage();
@@ -82,11 +80,9 @@ TEST(Rendering, DigitBarsAreCrispAtAnyScale)
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QPointF logical(x / ratio, y / ratio);
-                if (QRectF(cell.ledp().box).adjusted(-1, -1, 1, 1).contains(logical))
-                    continue;
+                if (QRectF(cell.ledp().box).adjusted(-1, -1, 1, 1).contains(logical)) continue;
                 const QColor c = image.pixelColor(x, y);
-                if (std::find(std::begin(allowed), std::end(allowed), c) == std::end(allowed))
-                    ++blends;
+                if (std::find(std::begin(allowed), std::end(allowed), c) == std::end(allowed)) ++blends;
             }
         }
         EXPECT_EQ(blends, 0) << "ratio " << ratio;
@@ -124,21 +120,20 @@ TEST(Rendering, ATickRepaintsOnlyChangedCells)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
 
     PaintCounter counter;
-    for (int i = 0; i < display.ledCount(); ++i)
-        display.led(i)->installEventFilter(&counter);
+    for (int i = 0; i < display.ledCount(); ++i) display.led(i)->installEventFilter(&counter);
     QApplication::processEvents();
     counter.paints.clear();
 
-    display.text(QStringLiteral("12"));   // same colours, same looks: nothing to repaint
+    display.text(QStringLiteral("12"));  // same colours, same looks: nothing to repaint
     display.Scroll();
-    display.Tick();                       // "12 " -> "   ": cells 0 and 1 change
+    display.Tick();  // "12 " -> "   ": cells 0 and 1 change
     QApplication::processEvents();
     EXPECT_EQ(counter.paints[display.led(0)], 1);
     EXPECT_EQ(counter.paints[display.led(1)], 1);
     EXPECT_EQ(counter.paints[display.led(2)], 0);
 
     counter.paints.clear();
-    display.Tick();                       // "   " -> "  1": only cell 2 changes
+    display.Tick();  // "   " -> "  1": only cell 2 changes
     QApplication::processEvents();
     EXPECT_EQ(counter.paints[display.led(0)], 0);
     EXPECT_EQ(counter.paints[display.led(1)], 0);

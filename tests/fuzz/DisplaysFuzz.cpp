@@ -132,24 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 texts[d] = Text(argument);
                 display.text(texts[d]);
                 break;
-            case 's':
-                display.Speed(static_cast<short>(Number(argument, SHRT_MIN, SHRT_MAX)));
-                break;
-            case 'c':
-                display.Color(Text(argument));
-                break;
-            case 'S':
-                display.Show();
-                break;
-            case 'O':
-                display.Scroll();
-                break;
-            case 'A':
-                display.Appear();
-                break;
-            case 'R':
-                display.Rand();
-                break;
+            case 's': display.Speed(static_cast<short>(Number(argument, SHRT_MIN, SHRT_MAX))); break;
+            case 'c': display.Color(Text(argument)); break;
+            case 'S': display.Show(); break;
+            case 'O': display.Scroll(); break;
+            case 'A': display.Appear(); break;
+            case 'R': display.Rand(); break;
             case 'k':
                 for (long tick = Number(argument, 0, 400); tick > 0; --tick) {
                     display.Tick();
@@ -161,11 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                static_cast<int>(Number(argument.substr(std::min(comma + 1, argument.size())), 0, 200)));
                 break;
             }
-            case 'p':
-                display.grab();
-                break;
-            default:
-                break;
+            case 'p': display.grab(); break;
+            default: break;
             }
             CheckRow(display, texts[d]);
         }

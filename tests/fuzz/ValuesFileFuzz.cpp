@@ -23,7 +23,8 @@ const char* Folder()
 {
     static char folder[64] = "";
     if (folder[0] == '\0') {
-        std::snprintf(folder, sizeof folder, "%s/kavrim-fuzz-XXXXXX", access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+        std::snprintf(folder, sizeof folder, "%s/kavrim-fuzz-XXXXXX",
+                      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
         if (mkdtemp(folder) == nullptr || std::atexit(RemoveFolder) != 0) {
             std::abort();
         }
@@ -87,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         recomputed.ComputeCheckValue();
         Check(recomputed.checkValue == loaded.checkValue, "accepted a check value that does not match");
     } else {
-        Check(loaded.totalPlays == 0 && loaded.paidUnits == 0 && loaded.potUnits == 0 &&
-                  loaded.bankUnits == 0 && loaded.bonus == 0 && loaded.megapot == 0,
+        Check(loaded.totalPlays == 0 && loaded.paidUnits == 0 && loaded.potUnits == 0 && loaded.bankUnits == 0 &&
+                  loaded.bonus == 0 && loaded.megapot == 0,
               "refused counters were not reset");
     }
 

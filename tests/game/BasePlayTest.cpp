@@ -22,10 +22,7 @@ protected:
     // 500 euros in the bank: every prize and gamble is affordable and prizes come often.
     void SetUp() override { FillBank(2500); }
 
-    unsigned SeedFor(const std::function<bool(const CMachine&)>& wanted)
-    {
-        return FindSeed(machine, Play, wanted);
-    }
+    unsigned SeedFor(const std::function<bool(const CMachine&)>& wanted) { return FindSeed(machine, Play, wanted); }
 
     // The pictures drawn anywhere but on the pay panel: the reels.
     int ReelDrawings() const
@@ -49,11 +46,13 @@ TEST_F(BasePlay, PaidPlayEndsInEachOutcomeWithItsSoundsCaptionsAndMessage)
     const Lines plain = {"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "SaveValues",
                          "EnablePlayButton 1"};
     const Case cases[] = {
-        {"win", [](const CMachine& m) { return m.baseState == BasePrizeShowing; },
+        {"win",
+         [](const CMachine& m) { return m.baseState == BasePrizeShowing; },
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "PlaySound premio.wav Async",
           "StartTimer 250", "SaveValues", "EnablePlayButton 1"}},
         {"three bells", [](const CMachine& m) { return m.reels[0][1] == Bell && PayLineIsThreeOfAKind(m); }, plain},
-        {"nudges offered", [](const CMachine& m) { return m.baseState == BaseNudgesOffered; },
+        {"nudges offered",
+         [](const CMachine& m) { return m.baseState == BaseNudgesOffered; },
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "SaveValues",
           "Captions \"AVANCE\"", "EnablePlayButton 1"}},
         {"nudges offered over a bell, which is not counted",
@@ -63,7 +62,8 @@ TEST_F(BasePlay, PaidPlayEndsInEachOutcomeWithItsSoundsCaptionsAndMessage)
          },
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "SaveValues",
           "Captions \"AVANCE\"", "EnablePlayButton 1"}},
-        {"holds offered", [](const CMachine& m) { return m.baseState == BaseHoldsOffered; },
+        {"holds offered",
+         [](const CMachine& m) { return m.baseState == BaseHoldsOffered; },
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "SaveValues",
           "Captions \"RETENCION\"", "EnablePlayButton 1"}},
         {"losing line",
@@ -136,13 +136,11 @@ TEST_F(BasePlay, HeldPlaySpinsOnlyTheReelsNotHeld)
         const char* lastStrip;  // strip picture of the last reel turning, at its last frame
     };
     const Case cases[] = {
-        {{0, 0, 1}, "DrawStripWindow 211 "}, {{0, 1, 0}, "DrawStripWindow 210 "},
-        {{0, 1, 1}, "DrawStripWindow 167 "}, {{1, 0, 0}, "DrawStripWindow 210 "},
-        {{1, 0, 1}, "DrawStripWindow 211 "}, {{1, 1, 0}, "DrawStripWindow 210 "},
+        {{0, 0, 1}, "DrawStripWindow 211 "}, {{0, 1, 0}, "DrawStripWindow 210 "}, {{0, 1, 1}, "DrawStripWindow 167 "},
+        {{1, 0, 0}, "DrawStripWindow 210 "}, {{1, 0, 1}, "DrawStripWindow 211 "}, {{1, 1, 0}, "DrawStripWindow 210 "},
     };
-    const int reels[3][6] = {{Cherries, Grapes, Plum, 0, 0, 0},
-                             {Orange, Grapes, Watermelon, 0, 0, 0},
-                             {RedBar, Plum, GreenBar, 0, 0, 0}};
+    const int reels[3][6] = {
+        {Cherries, Grapes, Plum, 0, 0, 0}, {Orange, Grapes, Watermelon, 0, 0, 0}, {RedBar, Plum, GreenBar, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.held[0]) + std::to_string(c.held[1]) + std::to_string(c.held[2]));
         machine.baseState = BaseHoldsOffered;
@@ -164,8 +162,8 @@ TEST_F(BasePlay, HeldPlaySpinsOnlyTheReelsNotHeld)
         EXPECT_EQ(machine.moneyPlayed, 0.0);
         const Lines events = Events();
         ASSERT_GE(events.size(), 5u);
-        EXPECT_EQ(Lines(events.begin(), events.begin() + 4),
-                  (Lines{"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "Captions \"\""}));
+        EXPECT_EQ(Lines(events.begin(), events.begin() + 4), (Lines{"EnablePlayButton 0", "DrawPicture 207 500 50",
+                                                                    "PlaySound jugar.wav Async", "Captions \"\""}));
         EXPECT_EQ(events[events.size() - 2], "SaveValues");
         EXPECT_GT(presentation.stripWindows, 0);
         EXPECT_EQ(presentation.lastStrip.rfind(c.lastStrip, 0), 0u) << presentation.lastStrip;
@@ -203,9 +201,9 @@ TEST_F(BasePlay, HeldPlayThatLandsTheLineShowsThePrizeAndBlinks)
     ASSERT_EQ(machine.baseState, BasePrizeShowing);
     EXPECT_EQ(machine.prize, 0.8);
     EXPECT_EQ(machine.timerMode, TimerPayPanel);
-    EXPECT_EQ(Events(), (Lines{"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async",
-                               "Captions \"\"", "StartTimer 250", "PlaySound premio.wav Async", "SaveValues",
-                               "EnablePlayButton 1"}));
+    EXPECT_EQ(Events(),
+              (Lines{"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async", "Captions \"\"",
+                     "StartTimer 250", "PlaySound premio.wav Async", "SaveValues", "EnablePlayButton 1"}));
     EXPECT_EQ(Shown(), Lines{"PREMIO 0.800000"});
     EXPECT_EQ(machine.totalPlays, 2500);
 }
@@ -336,29 +334,59 @@ TEST_F(BasePlay, EndOfNudgesJudgesTheLine)
     };
     const Case cases[] = {
         {"last nudge completes",
-         {Cherries, Cherries, Cherries}, 1, 3, 0,
+         {Cherries, Cherries, Cherries},
+         1,
+         3,
+         0,
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "Captions \"\"", "StartTimer 250",
           "PlaySound premio.wav Async", "EnablePlayButton 1"},
-         4.0, BasePrizeShowing, {"", "PREMIO 4.000000"}, 0},
+         4.0,
+         BasePrizeShowing,
+         {"", "PREMIO 4.000000"},
+         0},
         {"last nudge misses",
-         {Cherries, Cherries, RedBar}, 1, 3, 0,
+         {Cherries, Cherries, RedBar},
+         1,
+         3,
+         0,
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "Captions \"\"", "EnablePlayButton 1"},
-         0.0, BaseIdle, {"", ""}, 0},
+         0.0,
+         BaseIdle,
+         {"", ""},
+         0},
         {"Play ends them on a bell",
-         {Bell, Cherries, RedBar}, 2, 0, 5,
+         {Bell, Cherries, RedBar},
+         2,
+         0,
+         5,
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "Captions \"\"", "EnablePlayButton 1"},
-         0.0, BaseIdle, {"  BONUS"}, 6},
+         0.0,
+         BaseIdle,
+         {"  BONUS"},
+         6},
         {"Play ends them on a completed line",
-         {GreenBar, GreenBar, GreenBar}, 3, 0, 0,
+         {GreenBar, GreenBar, GreenBar},
+         3,
+         0,
+         0,
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "Captions \"\"", "StartTimer 250",
           "PlaySound premio.wav Async", "EnablePlayButton 1"},
-         20.0, BasePrizeShowing, {"PREMIO 20.000000"}, 0},
+         20.0,
+         BasePrizeShowing,
+         {"PREMIO 20.000000"},
+         0},
         {"last nudge completes with bonus over 120",
-         {Plum, Plum, Plum}, 1, 3, 121,
+         {Plum, Plum, Plum},
+         1,
+         3,
+         121,
          {"EnablePlayButton 0", "DrawPicture 207 500 50", "Captions \"\"", "StartTimer 250",
           "PlaySound premio.wav Async", "StopTimer", "DrawPicture 207 500 50", "PlaySound slot_payoff.wav Sync",
           "SaveValues", "EnablePlayButton 1"},
-         0.0, BaseIdle, {"", payRest, payRest}, 121},
+         0.0,
+         BaseIdle,
+         {"", payRest, payRest},
+         121},
     };
     const CMachine start = machine;
     for (const Case& c : cases) {
@@ -413,10 +441,10 @@ TEST_F(BasePlay, WinWithBonusOverOneHundredTwentyIsPaidAtOnce)
         EXPECT_DOUBLE_EQ(machine.moneyPaid, won);
         EXPECT_EQ(machine.paidUnits, static_cast<int>(won / 0.2));
         EXPECT_TRUE(CountersAddUp());
-        EXPECT_EQ(Events(), (Lines{"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async",
-                                   "PlaySound premio.wav Async", "StartTimer 250", "StopTimer",
-                                   "DrawPicture 207 500 50", "PlaySound slot_payoff.wav Sync", "SaveValues",
-                                   "SaveValues", "EnablePlayButton 1"}));
+        EXPECT_EQ(Events(),
+                  (Lines{"EnablePlayButton 0", "DrawPicture 207 500 50", "PlaySound jugar.wav Async",
+                         "PlaySound premio.wav Async", "StartTimer 250", "StopTimer", "DrawPicture 207 500 50",
+                         "PlaySound slot_payoff.wav Sync", "SaveValues", "SaveValues", "EnablePlayButton 1"}));
         EXPECT_EQ(Shown(), (Lines{payRest, payRest}));
     }
 }
@@ -449,8 +477,8 @@ TEST_F(BasePlay, GambleRaisesThePrizeOrTurnsItIntoBonus)
     EXPECT_EQ(machine.bonus, start.bonus + 1);
     EXPECT_EQ(machine.ladderPhase, 0);
     EXPECT_EQ(machine.totalPlays, start.totalPlays);
-    EXPECT_EQ(Events(), (Lines{"EnablePlayButton 0", "DrawPicture 221 500 50", "PlaySound loro.wav Async",
-                               "StopTimer", "DrawPicture 218 500 50", "EnablePlayButton 1"}));
+    EXPECT_EQ(Events(), (Lines{"EnablePlayButton 0", "DrawPicture 221 500 50", "PlaySound loro.wav Async", "StopTimer",
+                               "DrawPicture 218 500 50", "EnablePlayButton 1"}));
     EXPECT_EQ(Shown(), Lines{"GANE BONUS!"});
 
     presentation.log.Clear();

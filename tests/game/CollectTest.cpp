@@ -81,8 +81,8 @@ TEST_F(Collect, PaysABasePrizeFromTheBankInTruncatedUnits)
             EXPECT_EQ(machine.baseState, BaseIdle);
             EXPECT_TRUE(CountersAddUp());
             // The blink stops and the panel goes dark before the coins sound to the end.
-            EXPECT_EQ(Events(), (Lines{"StopTimer", "DrawPicture 207 500 50", "PlaySound slot_payoff.wav Sync",
-                                       "SaveValues"}));
+            EXPECT_EQ(Events(),
+                      (Lines{"StopTimer", "DrawPicture 207 500 50", "PlaySound slot_payoff.wav Sync", "SaveValues"}));
             EXPECT_EQ(Shown(), Lines{"   COBRA!"});
             EXPECT_STREQ(machine.message, "");
         }

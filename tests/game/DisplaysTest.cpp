@@ -89,17 +89,29 @@ TEST_F(DisplaysTest, RefreshSendsEveryDisplayInOrder)
 
     const std::vector<std::string> expected = {
         "message.text \"PREMIO 0.800000\"",
-        "paid.text \"  1.600000\"", "paid.Show",
-        "played.text \"  0.400000\"", "played.Show",
-        "bonus.text \"  3\"", "bonus.Show",
-        "prize.text \"  0.800000\"", "prize.Show",
-        "megapot.text \"12.00\"", "megapot.Color \"B\"", "megapot.Show",
-        "lamp1.text \"0\"", "lamp1.Show",
-        "lamp2.text \"1\"", "lamp2.Show",
-        "lamp3.text \"2\"", "lamp3.Show",
-        "lamp4.text \"3\"", "lamp4.Show",
-        "lamp5.text \"4\"", "lamp5.Show",
-        "message.Speed 22", "message.Show",
+        "paid.text \"  1.600000\"",
+        "paid.Show",
+        "played.text \"  0.400000\"",
+        "played.Show",
+        "bonus.text \"  3\"",
+        "bonus.Show",
+        "prize.text \"  0.800000\"",
+        "prize.Show",
+        "megapot.text \"12.00\"",
+        "megapot.Color \"B\"",
+        "megapot.Show",
+        "lamp1.text \"0\"",
+        "lamp1.Show",
+        "lamp2.text \"1\"",
+        "lamp2.Show",
+        "lamp3.text \"2\"",
+        "lamp3.Show",
+        "lamp4.text \"3\"",
+        "lamp4.Show",
+        "lamp5.text \"4\"",
+        "lamp5.Show",
+        "message.Speed 22",
+        "message.Show",
     };
     EXPECT_EQ(presentation.log.lines, expected);
 }
@@ -132,8 +144,8 @@ const EffectCase effectCases[] = {
 TEST_F(DisplaysTest, MessageEffectFollowsTheState)
 {
     for (const EffectCase& c : effectCases) {
-        SCOPED_TRACE("nudges " + std::to_string(c.nudgesLeft) + " upper " + std::to_string(c.upperState) +
-                     " bonus " + std::to_string(c.bonus));
+        SCOPED_TRACE("nudges " + std::to_string(c.nudgesLeft) + " upper " + std::to_string(c.upperState) + " bonus " +
+                     std::to_string(c.bonus));
         machine.nudgesLeft = c.nudgesLeft;
         machine.upperState = c.upperState;
         machine.bonus = c.bonus;
@@ -151,7 +163,7 @@ TEST_F(DisplaysTest, SetUpGivesCellCountsAndTheBonusColour)
     game.SetUpDisplays();
     const std::vector<std::string> expected = {
         "message.numLed 11", "prize.numLed 5", "megapot.numLed 5", "bonus.numLed 3",
-        "bonus.Color \"R\"", "paid.numLed 5", "played.numLed 5",
+        "bonus.Color \"R\"", "paid.numLed 5",  "played.numLed 5",
     };
     EXPECT_EQ(presentation.log.lines, expected);
 }

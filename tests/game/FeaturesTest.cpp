@@ -182,12 +182,14 @@ TEST_F(Features, TheLineTickFlashesTheCurrentLine)
     machine.flashLine = 3;
     machine.flashLit = 1;
     game.LineTick();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{Picture(184, 225, 170), Picture(184, 315, 170), Picture(184, 405, 170)}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{Picture(184, 225, 170), Picture(184, 315, 170), Picture(184, 405, 170)}));
     EXPECT_EQ(machine.flashLit, 0);
 
     log.Clear();
     game.LineTick();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{Picture(175, 225, 170), Picture(175, 315, 170), Picture(175, 405, 170)}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{Picture(175, 225, 170), Picture(175, 315, 170), Picture(175, 405, 170)}));
     EXPECT_EQ(machine.flashLit, 1);
 
     // Between the end of the feature and the timer's stop, a tick draws nothing.

@@ -26,8 +26,8 @@ protected:
     // the pay panel (at 500, 50) do, and the saves.
     std::vector<std::string> Events() const
     {
-        static const char* const kinds[] = {"PlaySound", "StopSound", "StartTimer", "StopTimer", "SaveValues",
-                                             "Captions", "EnablePlayButton", "EnableGameButtons"};
+        static const char* const kinds[] = {"PlaySound",  "StopSound", "StartTimer",       "StopTimer",
+                                            "SaveValues", "Captions",  "EnablePlayButton", "EnableGameButtons"};
         std::vector<std::string> events;
         for (const auto& line : presentation.log.lines) {
             bool keep = line.rfind("DrawPicture ", 0) == 0 && line.size() > 7 &&

@@ -21,8 +21,10 @@ TEST_F(PayPanel, LightsTheNextRungOrBonusForEveryPrize)
         int nextRung;
     };
     const Case cases[] = {
-        {0.8, payPanel160Lit},   {1.6, payPanel240Lit},   {2.4, payPanel400Lit},   {4.0, payPanel800Lit},
-        {8.0, payPanel2000Lit},  {20.0, payPanel4000Lit}, {40.0, payPanel8000Lit}, {80.0, payPanelBonusLit},
+        {0.8, payPanel160Lit},    {1.6, payPanel240Lit},
+        {2.4, payPanel400Lit},    {4.0, payPanel800Lit},
+        {8.0, payPanel2000Lit},   {20.0, payPanel4000Lit},
+        {40.0, payPanel8000Lit},  {80.0, payPanelBonusLit},
         {12.0, payPanelBonusLit}, {2.4000000000000004, payPanelBonusLit},
     };
     for (int state : {BasePrizeShowing, BasePrizeRaised}) {

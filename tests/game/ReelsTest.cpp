@@ -112,9 +112,8 @@ TEST_F(ReelsTest, SpinAllTurnsReelsThreeFiveAndSixPassesAndStopsThemLeftToRight)
         game.SpinAll();
 
         const std::vector<std::string> expected = {
-            "reels 123 x" + std::to_string(3 * n), "stop 1",
-            "reels 23 x" + std::to_string(2 * n), "stop 2",
-            "reels 3 x" + std::to_string(n), "stop 3",
+            "reels 123 x" + std::to_string(3 * n), "stop 1", "reels 23 x" + std::to_string(2 * n), "stop 2",
+            "reels 3 x" + std::to_string(n),       "stop 3",
         };
         EXPECT_EQ(presentation.phases, expected);
         EXPECT_EQ(presentation.frames, 6 * n);
@@ -183,7 +182,8 @@ TEST_F(ReelsTest, WithoutAnimationASpinOnlyStopsTheReels)
 // Seconds a full spin took, as the clock says, and the speed it leads to.
 TEST_F(ReelsTest, CalibrationGivesSlowMachinesLargerSteps)
 {
-    const std::pair<int, int> cases[] = {{0, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 3}, {9, 3}, {10, 4}, {30, 4}};
+    const std::pair<int, int> cases[] = {{0, 0}, {3, 0}, {4, 1}, {5, 1},  {6, 2},
+                                         {7, 2}, {8, 3}, {9, 3}, {10, 4}, {30, 4}};
     for (const auto& [span, speed] : cases) {
         SCOPED_TRACE("span " + std::to_string(span));
         presentation.log.Clear();

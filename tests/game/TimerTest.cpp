@@ -26,7 +26,8 @@ TEST_F(TimerTest, TheFirstTickRunsTheStartupSpin)
 
 TEST_F(TimerTest, OnlyModeZeroSpinsTheReelsOrEnablesTheButtons)
 {
-    for (int mode : std::initializer_list<int>{TimerLightLine, TimerMegapot, TimerHunt, TimerMultiply, TimerPayPanel, 6, -1, 1100}) {
+    for (int mode : std::initializer_list<int>{TimerLightLine, TimerMegapot, TimerHunt, TimerMultiply, TimerPayPanel, 6,
+                                               -1, 1100}) {
         SCOPED_TRACE("timerMode " + std::to_string(mode));
         presentation.log.Clear();
         presentation.frames = 0;

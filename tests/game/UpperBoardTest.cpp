@@ -55,8 +55,7 @@ TEST_F(UpperBoard, ALitCellRedrawsTheBoardThenLightsItsSymbolExceptLuck)
         int litPicture;  // 0: nothing lit
     };
     const Case cases[] = {
-        {GreenDollar, 187}, {BlueDollar, 183}, {RedDollar, 181}, {Pouch, 184},
-        {Tree, 182},        {Luck, 0},         {Spot, 186},
+        {GreenDollar, 187}, {BlueDollar, 183}, {RedDollar, 181}, {Pouch, 184}, {Tree, 182}, {Luck, 0}, {Spot, 186},
     };
     for (const Case& c : cases) {
         for (int cell : {0, 4, 8}) {
@@ -79,7 +78,8 @@ TEST_F(UpperBoard, ALineIsDrawnAsPouchesInItsOwnCellOrder)
             log.Clear();
             game.DrawLine(line, lit);
             std::vector<std::string> expected;
-            for (int cell : lineCells[line]) expected.push_back(Picture(lit ? 184 : 175, cellAt[cell].x, cellAt[cell].y));
+            for (int cell : lineCells[line])
+                expected.push_back(Picture(lit ? 184 : 175, cellAt[cell].x, cellAt[cell].y));
             EXPECT_EQ(log.lines, expected) << "line " << line << (lit ? " lit" : " unlit");
         }
 }

@@ -50,8 +50,8 @@ TEST_F(UpperPlay, ARefusedPressDrawsShowsAndSavesNothing)
         int baseState;
     };
     const Case cases[] = {
-        {0, BaseIdle}, {-3, BaseIdle}, {5, BasePrizeShowing}, {5, BasePrizeRaised},
-        {5, BaseNudgesOffered}, {5, BaseHoldsOffered},
+        {0, BaseIdle},        {-3, BaseIdle},         {5, BasePrizeShowing},
+        {5, BasePrizeRaised}, {5, BaseNudgesOffered}, {5, BaseHoldsOffered},
     };
     for (const Case& c : cases) {
         UpperWorld w;
@@ -86,9 +86,8 @@ TEST_F(UpperPlay, ALosingPlayIsStakedLikeABasePlayAndEndsOnTheComposedBoard)
             m.bankUnits = richBank;
             m.totalPlays = c.totalPlaysBefore;
         };
-        const unsigned seed = FindSeed(setup, Press, [](const CMachine& m) {
-            return m.upperState == UpperIdle && m.prize == 0.0;
-        });
+        const unsigned seed =
+            FindSeed(setup, Press, [](const CMachine& m) { return m.upperState == UpperIdle && m.prize == 0.0; });
         UpperWorld w;
         setup(w.machine);
         SetRollState(seed);
@@ -119,24 +118,45 @@ TEST_F(UpperPlay, EachOutcomeStartsWhatItWon)
         std::function<bool(const CMachine&)> outcome;
         int upperState;
         std::vector<std::string> sounds;
-        const char* timer;  // nullptr: the timer is not started
-        int timerMode;      // -1: left as it was
+        const char* timer;    // nullptr: the timer is not started
+        int timerMode;        // -1: left as it was
         const char* message;  // nullptr: "PREMIO" with the prize
     };
     const Case cases[] = {
-        {"prize", [](const CMachine& m) { return m.upperState == UpperPrizeHeld; }, UpperPrizeHeld,
-         {"PlaySound juegosup.wav Async", "PlaySound premio.wav Async"}, nullptr, -1, nullptr},
-        {"megapot", [](const CMachine& m) { return m.upperState == UpperMegapot; }, UpperMegapot,
-         {"PlaySound juegosup.wav Async", "PlaySound Megapot.wav Loop"}, "StartTimer 100", TimerMegapot,
+        {"prize",
+         [](const CMachine& m) { return m.upperState == UpperPrizeHeld; },
+         UpperPrizeHeld,
+         {"PlaySound juegosup.wav Async", "PlaySound premio.wav Async"},
+         nullptr,
+         -1,
+         nullptr},
+        {"megapot",
+         [](const CMachine& m) { return m.upperState == UpperMegapot; },
+         UpperMegapot,
+         {"PlaySound juegosup.wav Async", "PlaySound Megapot.wav Loop"},
+         "StartTimer 100",
+         TimerMegapot,
          "MEGAPOT!!!       MEGAPOT!!!"},
-        {"hunt", [](const CMachine& m) { return m.upperState == UpperHunt; }, UpperHunt,
-         {"PlaySound juegosup.wav Async", "PlaySound sorpresa.wav Sync"}, "StartTimer 200", TimerHunt,
+        {"hunt",
+         [](const CMachine& m) { return m.upperState == UpperHunt; },
+         UpperHunt,
+         {"PlaySound juegosup.wav Async", "PlaySound sorpresa.wav Sync"},
+         "StartTimer 200",
+         TimerHunt,
          "CAZA EL PREMIO        CAZA EL PREMIO"},
-        {"light the line", [](const CMachine& m) { return m.upperState == UpperLightLine; }, UpperLightLine,
-         {"PlaySound juegosup.wav Async", "PlaySound sorpresa.wav Sync"}, "StartTimer 200", TimerLightLine,
+        {"light the line",
+         [](const CMachine& m) { return m.upperState == UpperLightLine; },
+         UpperLightLine,
+         {"PlaySound juegosup.wav Async", "PlaySound sorpresa.wav Sync"},
+         "StartTimer 200",
+         TimerLightLine,
          "ENCIENDE LA LINEA      ENCIENDE LA LINEA"},
-        {"multiply", [](const CMachine& m) { return m.upperState == UpperMultiply; }, UpperMultiply,
-         {"PlaySound juegosup.wav Async", "PlaySound sorpresa.wav Sync"}, "StartTimer 500", TimerMultiply,
+        {"multiply",
+         [](const CMachine& m) { return m.upperState == UpperMultiply; },
+         UpperMultiply,
+         {"PlaySound juegosup.wav Async", "PlaySound sorpresa.wav Sync"},
+         "StartTimer 500",
+         TimerMultiply,
          "MULTIPLICA"},
     };
     for (const Case& c : cases) {
@@ -157,7 +177,8 @@ TEST_F(UpperPlay, EachOutcomeStartsWhatItWon)
         EXPECT_EQ(m.bonus, 9);
         EXPECT_EQ(m.totalPlays, 1);
         EXPECT_EQ(log.StartingWith("PlaySound"), c.sounds);
-        EXPECT_EQ(log.StartingWith("StartTimer"), c.timer ? std::vector<std::string>{c.timer} : std::vector<std::string>{});
+        EXPECT_EQ(log.StartingWith("StartTimer"),
+                  c.timer ? std::vector<std::string>{c.timer} : std::vector<std::string>{});
         EXPECT_EQ(m.timerMode, c.timerMode == -1 ? TimerStartupSpin : c.timerMode);
         EXPECT_EQ(m.message, c.message ? std::string(c.message) : Premio(m.prize));
         EXPECT_EQ(log.lines.back(), "SaveValues");
@@ -245,7 +266,8 @@ TEST_F(UpperPlay, AHeldPrizeIsExchangedDoubledOrEndedStepByStep)
             m.baseState = BasePrizeShowing;
             m.bankUnits = richBank;
         };
-        const unsigned seed = FindSeed(setup, Press, [&](const CMachine& m) { return std::string(m.message) == c.message; });
+        const unsigned seed =
+            FindSeed(setup, Press, [&](const CMachine& m) { return std::string(m.message) == c.message; });
         UpperWorld w;
         setup(w.machine);
         SetRollState(seed);

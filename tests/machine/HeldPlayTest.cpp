@@ -23,20 +23,20 @@ TEST(DecideHeldPlay, OneHeldReelFollowsTheOddsOfItsSymbol)
         Outcome outcome;
     };
     const Case cases[] = {
-        {1, Orange, 81, Both},       {2, Orange, 81, Both},      {1, Orange, 80, BellFirst},
-        {1, Orange, 71, BellFirst},  {1, Orange, 70, BellSecond}, {2, Orange, 61, BellSecond},
-        {1, Orange, 60, Random},     {3, Orange, 51, Both},       {3, Orange, 50, BellFirst},
-        {3, Orange, 41, BellFirst},  {3, Orange, 40, BellSecond}, {3, Orange, 31, BellSecond},
-        {3, Orange, 30, Random},     {2, Plum, 86, Both},         {2, Plum, 85, BellFirst},
-        {2, Plum, 81, BellFirst},    {2, Plum, 80, BellSecond},   {2, Plum, 76, BellSecond},
-        {2, Plum, 75, Random},       {3, Grapes, 91, Both},       {3, Grapes, 90, BellFirst},
-        {3, Grapes, 86, BellFirst},  {3, Grapes, 85, BellSecond}, {3, Grapes, 81, BellSecond},
-        {3, Grapes, 80, Random},     {1, Cherries, 96, Both},     {1, Cherries, 95, BellFirst},
-        {1, Cherries, 91, BellFirst}, {1, Cherries, 90, Random},  {2, Watermelon, 96, Both},
+        {1, Orange, 81, Both},          {2, Orange, 81, Both},       {1, Orange, 80, BellFirst},
+        {1, Orange, 71, BellFirst},     {1, Orange, 70, BellSecond}, {2, Orange, 61, BellSecond},
+        {1, Orange, 60, Random},        {3, Orange, 51, Both},       {3, Orange, 50, BellFirst},
+        {3, Orange, 41, BellFirst},     {3, Orange, 40, BellSecond}, {3, Orange, 31, BellSecond},
+        {3, Orange, 30, Random},        {2, Plum, 86, Both},         {2, Plum, 85, BellFirst},
+        {2, Plum, 81, BellFirst},       {2, Plum, 80, BellSecond},   {2, Plum, 76, BellSecond},
+        {2, Plum, 75, Random},          {3, Grapes, 91, Both},       {3, Grapes, 90, BellFirst},
+        {3, Grapes, 86, BellFirst},     {3, Grapes, 85, BellSecond}, {3, Grapes, 81, BellSecond},
+        {3, Grapes, 80, Random},        {1, Cherries, 96, Both},     {1, Cherries, 95, BellFirst},
+        {1, Cherries, 91, BellFirst},   {1, Cherries, 90, Random},   {2, Watermelon, 96, Both},
         {2, Watermelon, 91, BellFirst}, {2, Watermelon, 90, Random}, {3, GreenBar, 97, Both},
-        {3, GreenBar, 96, BellFirst}, {3, GreenBar, 0, BellFirst}, {1, RedBar, 98, Both},
-        {1, RedBar, 97, BellSecond}, {1, RedBar, 0, BellSecond},  {2, BlueBar, 99, Both},
-        {2, BlueBar, 98, Random},    {2, BlueBar, 0, Random},
+        {3, GreenBar, 96, BellFirst},   {3, GreenBar, 0, BellFirst}, {1, RedBar, 98, Both},
+        {1, RedBar, 97, BellSecond},    {1, RedBar, 0, BellSecond},  {2, BlueBar, 99, Both},
+        {2, BlueBar, 98, Random},       {2, BlueBar, 0, Random},
     };
     // Symbols the line draws take where they are drawn: never the held one, never a bell.
     for (const Case& c : cases) {
@@ -80,20 +80,29 @@ TEST(DecideHeldPlay, TwoHeldReelsCompleteOrMissOnTheThird)
         int held[3];
         int line[3];  // the spinning reel's entry is ignored
         int r;
-        int shown;    // on the spinning reel; -1 = the drawn symbol
+        int shown;  // on the spinning reel; -1 = the drawn symbol
     };
     const int drawn = 8;
     const Case cases[] = {
-        {{1, 1, 0}, {1, 1, 0}, 71, Orange},      {{1, 1, 0}, {1, 1, 0}, 70, -1},
-        {{0, 1, 1}, {0, 2, 2}, 81, Plum},        {{0, 1, 1}, {0, 2, 2}, 80, -1},
-        {{1, 0, 1}, {3, 0, 3}, 91, Grapes},      {{1, 0, 1}, {3, 0, 3}, 90, -1},
-        {{1, 1, 0}, {4, 4, 0}, 96, Cherries},    {{1, 1, 0}, {4, 4, 0}, 95, -1},
-        {{1, 1, 0}, {5, 5, 0}, 96, Watermelon},  {{0, 1, 1}, {0, 6, 6}, 97, GreenBar},
-        {{0, 1, 1}, {0, 6, 6}, 96, Bell},        {{1, 0, 1}, {7, 0, 7}, 98, RedBar},
-        {{1, 0, 1}, {7, 0, 7}, 97, Bell},        {{1, 1, 0}, {8, 8, 0}, 99, BlueBar},
-        {{1, 1, 0}, {8, 8, 0}, 98, Bell},        {{1, 1, 0}, {8, 8, 0}, 0, Bell},
+        {{1, 1, 0}, {1, 1, 0}, 71, Orange},
+        {{1, 1, 0}, {1, 1, 0}, 70, -1},
+        {{0, 1, 1}, {0, 2, 2}, 81, Plum},
+        {{0, 1, 1}, {0, 2, 2}, 80, -1},
+        {{1, 0, 1}, {3, 0, 3}, 91, Grapes},
+        {{1, 0, 1}, {3, 0, 3}, 90, -1},
+        {{1, 1, 0}, {4, 4, 0}, 96, Cherries},
+        {{1, 1, 0}, {4, 4, 0}, 95, -1},
+        {{1, 1, 0}, {5, 5, 0}, 96, Watermelon},
+        {{0, 1, 1}, {0, 6, 6}, 97, GreenBar},
+        {{0, 1, 1}, {0, 6, 6}, 96, Bell},
+        {{1, 0, 1}, {7, 0, 7}, 98, RedBar},
+        {{1, 0, 1}, {7, 0, 7}, 97, Bell},
+        {{1, 1, 0}, {8, 8, 0}, 99, BlueBar},
+        {{1, 1, 0}, {8, 8, 0}, 98, Bell},
+        {{1, 1, 0}, {8, 8, 0}, 0, Bell},
         // Different held symbols: reel 2 decides when it is held, else reel 1.
-        {{0, 1, 1}, {0, 4, 2}, 99, Cherries},    {{1, 1, 0}, {2, 4, 0}, 99, Cherries},
+        {{0, 1, 1}, {0, 4, 2}, 99, Cherries},
+        {{1, 1, 0}, {2, 4, 0}, 99, Cherries},
         {{1, 0, 1}, {4, 0, 2}, 99, Cherries},
     };
     for (const Case& c : cases) {

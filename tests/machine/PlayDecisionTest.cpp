@@ -26,8 +26,7 @@ TEST(WinThreshold, FollowsTheBankBandsWithTheirUpperEdgesInside)
     };
     const Case cases[] = {
         {2001, 60}, {2000, 70},  // exactly 400 euros is not more than 400
-        {1501, 70}, {1500, 80}, {1001, 80}, {1000, 90}, {21, 90},
-        {20, 110},  {0, 110},   {-50, 110},
+        {1501, 70}, {1500, 80}, {1001, 80}, {1000, 90}, {21, 90}, {20, 110}, {0, 110}, {-50, 110},
     };
     for (const Case& c : cases) {
         CMachine m;
@@ -47,20 +46,31 @@ TEST(DrawPrize, EachRowOfThePayTableAndItsBankCondition)
         double prize;
     };
     const Case cases[] = {
-        {0, 5000, 1, Orange, 0.8},       {49, 5000, 1, Orange, 0.8},
-        {50, 5000, 1, Plum, 1.6},        {69, 5000, 1, Plum, 1.6},
-        {70, 5000, 1, Grapes, 2.4},      {79, 5000, 1, Grapes, 2.4},
-        {80, 5000, 1, Cherries, 4.0},    {87, 5000, 1, Cherries, 4.0},
-        {88, 5000, 1, Watermelon, 8.0},  {92, 5000, 1, Watermelon, 8.0},
-        {93, 5000, 1, GreenBar, 20.0},   {94, 5000, 1, RedBar, 40.0},
-        {95, 5000, 1, BlueBar, 80.0},    {96, 5000, 2, Bell, -1},
-        {99, 0, 2, Bell, -1},            // bells need no bank
-        {0, 5, 1, Orange, 0.8},          {0, 4, 0, -1, -1},  // 0.80 in the bank is not more
-        {70, 12, 1, Grapes, 2.4},        // 12 units are just more than 2.40
-        {70, 11, 0, -1, -1},             {50, 8, 0, -1, -1},
-        {80, 20, 0, -1, -1},             {88, 40, 0, -1, -1},
-        {93, 100, 0, -1, -1},            {94, 200, 0, -1, -1},
-        {95, 400, 0, -1, -1},            // never replaced by a smaller prize
+        {0, 5000, 1, Orange, 0.8},
+        {49, 5000, 1, Orange, 0.8},
+        {50, 5000, 1, Plum, 1.6},
+        {69, 5000, 1, Plum, 1.6},
+        {70, 5000, 1, Grapes, 2.4},
+        {79, 5000, 1, Grapes, 2.4},
+        {80, 5000, 1, Cherries, 4.0},
+        {87, 5000, 1, Cherries, 4.0},
+        {88, 5000, 1, Watermelon, 8.0},
+        {92, 5000, 1, Watermelon, 8.0},
+        {93, 5000, 1, GreenBar, 20.0},
+        {94, 5000, 1, RedBar, 40.0},
+        {95, 5000, 1, BlueBar, 80.0},
+        {96, 5000, 2, Bell, -1},
+        {99, 0, 2, Bell, -1},  // bells need no bank
+        {0, 5, 1, Orange, 0.8},
+        {0, 4, 0, -1, -1},         // 0.80 in the bank is not more
+        {70, 12, 1, Grapes, 2.4},  // 12 units are just more than 2.40
+        {70, 11, 0, -1, -1},
+        {50, 8, 0, -1, -1},
+        {80, 20, 0, -1, -1},
+        {88, 40, 0, -1, -1},
+        {93, 100, 0, -1, -1},
+        {94, 200, 0, -1, -1},
+        {95, 400, 0, -1, -1},  // never replaced by a smaller prize
         {95, 401, 1, BlueBar, 80.0},
     };
     for (const Case& c : cases) {
@@ -93,13 +103,13 @@ TEST(DecidePlay, LosingLinesReplaceBellsUnder90AndBreakThreeOfAKind)
         {0, 10, {0, 0, 0}, {Watermelon, Grapes, Grapes}},
         {0, 89, {0, 4, 6}, {Watermelon, 4, 6}},
         {0, 89, {2, 0, 0}, {2, Grapes, Grapes}},
-        {0, 90, {0, 4, 0}, {Bell, 4, Bell}},     // from 90 up bells stay
+        {0, 90, {0, 4, 0}, {Bell, 4, Bell}},  // from 90 up bells stay
         {0, 99, {0, 0, 0}, {Orange, Bell, Bell}},
-        {0, 10, {8, 8, 8}, {Bell, 8, 8}},        // three of a kind is broken on reel 1
-        {0, 10, {0, 5, 5}, {6, 5, 5}},           // a replaced bell can make three of a kind too
+        {0, 10, {8, 8, 8}, {Bell, 8, 8}},  // three of a kind is broken on reel 1
+        {0, 10, {0, 5, 5}, {6, 5, 5}},     // a replaced bell can make three of a kind too
         {0, 10, {3, 0, 0}, {4, 3, 3}},
         {0, 10, {3, 3, 3}, {4, 3, 3}},
-        {5000, 52, {1, 2, 3}, {1, 2, 3}},        // threshold 60: 52 is the last losing draw
+        {5000, 52, {1, 2, 3}, {1, 2, 3}},  // threshold 60: 52 is the last losing draw
     };
     for (const Case& c : cases) {
         CMachine m;
@@ -123,9 +133,8 @@ TEST(DecidePlay, SevenDrawsBelowTheThresholdTeaseWithNudges)
         bool nudges;
     };
     const Case cases[] = {
-        {5000, 52, false}, {5000, 53, true}, {5000, 59, true},  {1800, 63, true},
-        {1800, 62, false}, {100, 83, true},  {100, 89, true},   {100, 82, false},
-        {20, 99, false},   {20, 0, false},  // 4 euros or less: only losing lines
+        {5000, 52, false}, {5000, 53, true}, {5000, 59, true}, {1800, 63, true}, {1800, 62, false}, {100, 83, true},
+        {100, 89, true},   {100, 82, false}, {20, 99, false},  {20, 0, false},  // 4 euros or less: only losing lines
     };
     for (const Case& c : cases) {
         CMachine m;
@@ -151,9 +160,9 @@ TEST(DecidePlay, HoldsAreOfferedOnAPairWithoutBellsWhenTheBankExceeds8)
         bool offered;
     };
     const Case cases[] = {
-        {41, {4, 4, 6}, 41, true},   {41, {2, 6, 2}, 99, true},  {41, {7, 3, 3}, 41, true},
-        {41, {4, 4, 6}, 40, false},  // the hold draw must be above 40
-        {40, {4, 4, 6}, 99, false},  // 8.00 in the bank is not more than 8
+        {41, {4, 4, 6}, 41, true},   {41, {2, 6, 2}, 99, true},
+        {41, {7, 3, 3}, 41, true},   {41, {4, 4, 6}, 40, false},  // the hold draw must be above 40
+        {40, {4, 4, 6}, 99, false},                               // 8.00 in the bank is not more than 8
         {5000, {1, 1, 2}, 41, true},
     };
     for (const Case& c : cases) {
@@ -308,7 +317,10 @@ TEST(CountBells, OneBonusPerBellAndOneMessage)
         const char* message;
     };
     const Case cases[] = {
-        {{1, 2, 3}, 0, "before"}, {{0, 2, 3}, 1, "  BONUS"}, {{4, 0, 0}, 2, "  BONUS"}, {{0, 0, 0}, 3, "  BONUS"},
+        {{1, 2, 3}, 0, "before"},
+        {{0, 2, 3}, 1, "  BONUS"},
+        {{4, 0, 0}, 2, "  BONUS"},
+        {{0, 0, 0}, 3, "  BONUS"},
     };
     for (const Case& c : cases) {
         CMachine m;

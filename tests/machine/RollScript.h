@@ -11,7 +11,10 @@ class CRollModel {
 public:
     explicit CRollModel(unsigned int state) : state(state) {}
 
-    static unsigned int Step(unsigned int s) { return static_cast<unsigned int>((std::uint64_t{s} * 214013u + 2531011u) % 4294967296u); }
+    static unsigned int Step(unsigned int s)
+    {
+        return static_cast<unsigned int>((std::uint64_t{s} * 214013u + 2531011u) % 4294967296u);
+    }
     static int Value(unsigned int s, int n) { return static_cast<int>((s >> 16) & 0x7FFFu) % n; }
 
     // The state whose next step is s.

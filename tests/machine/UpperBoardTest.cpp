@@ -73,8 +73,8 @@ TEST(UpperBoard, ACompleteDiagonalIsBrokenAtTheCentreByTheNextOtherSymbol)
     auto diagonalOnly = [&draws] {
         int b[9];
         for (int i = 0; i < 9; ++i) b[fillOrder[i]] = draws[i] = Roll(7);
-        return b[2] == b[4] && b[4] == b[6] && b[5] != b[2] && b[1] != b[7] && b[0] != b[8] && b[3] != b[6]
-            && Roll(7) == b[2];  // the first candidate is the line's own symbol: redrawn
+        return b[2] == b[4] && b[4] == b[6] && b[5] != b[2] && b[1] != b[7] && b[0] != b[8] && b[3] != b[6] &&
+               Roll(7) == b[2];  // the first candidate is the line's own symbol: redrawn
     };
     const unsigned int seed = SeedWhere(diagonalOnly);
     ASSERT_NE(seed, 0u);
@@ -131,11 +131,13 @@ TEST(UpperBoard, WinningLinesFollowTheirDraw)
         std::vector<int> lines;
     };
     const Case cases[] = {
-        {1, 5, 0, {1}}, {1, 5, 2, {3}}, {1, 5, 4, {5}},
-        {2, 5, 0, {1, 2}}, {2, 5, 1, {2, 3}}, {2, 5, 2, {4, 5}}, {2, 5, 3, {1, 4}}, {2, 5, 4, {3, 5}},
-        {3, 3, 0, {1, 2, 4}}, {3, 3, 1, {1, 2, 5}}, {3, 3, 2, {2, 4, 5}},
-        {4, 2, 0, {1, 2, 4, 5}}, {4, 2, 1, {1, 3, 4, 5}},
-        {5, 0, 0, {1, 2, 3, 4, 5}},
+        {1, 5, 0, {1}},          {1, 5, 2, {3}},
+        {1, 5, 4, {5}},          {2, 5, 0, {1, 2}},
+        {2, 5, 1, {2, 3}},       {2, 5, 2, {4, 5}},
+        {2, 5, 3, {1, 4}},       {2, 5, 4, {3, 5}},
+        {3, 3, 0, {1, 2, 4}},    {3, 3, 1, {1, 2, 5}},
+        {3, 3, 2, {2, 4, 5}},    {4, 2, 0, {1, 2, 4, 5}},
+        {4, 2, 1, {1, 3, 4, 5}}, {5, 0, 0, {1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         const unsigned int seed = SeedWhere([&c] {

@@ -25,13 +25,13 @@ TEST(UpperMegapot, FeedingByDrawAndBank)
         int potAfter;
     };
     const Case cases[] = {
-        {0, 21, {{100, 50}}, 4},            // an empty pot is always fed
-        {0, 20, {}, 0},                     // Bank 4.00 feeds nothing
-        {8, 100000, {{3, 0}}, 8},           // a holding pot skips one start in three
+        {0, 21, {{100, 50}}, 4},   // an empty pot is always fed
+        {0, 20, {}, 0},            // Bank 4.00 feeds nothing
+        {8, 100000, {{3, 0}}, 8},  // a holding pot skips one start in three
         {8, 21, {{3, 1}, {100, 79}}, 12},
         {8, 41, {{3, 2}, {100, 80}}, 16},
         {8, 41, {{3, 1}, {100, 89}}, 16},
-        {8, 40, {{3, 1}, {100, 80}}, 12},   // 8 not covered: 4
+        {8, 40, {{3, 1}, {100, 80}}, 12},  // 8 not covered: 4
         {8, 61, {{3, 1}, {100, 90}}, 20},
         {8, 61, {{3, 1}, {100, 94}}, 20},
         {8, 60, {{3, 1}, {100, 94}}, 12},
@@ -43,8 +43,8 @@ TEST(UpperMegapot, FeedingByDrawAndBank)
         {8, 100, {{3, 1}, {100, 99}}, 12},  // 20 only when Bank > 20.00
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("pot " + std::to_string(c.potBefore) + " bank units " + std::to_string(c.bankUnits)
-                     + (c.draws.empty() ? "" : " last draw " + std::to_string(c.draws.back().value)));
+        SCOPED_TRACE("pot " + std::to_string(c.potBefore) + " bank units " + std::to_string(c.bankUnits) +
+                     (c.draws.empty() ? "" : " last draw " + std::to_string(c.draws.back().value)));
         const unsigned int seed = SeedWhere([&c] {
             for (const Draw& d : c.draws)
                 if (Roll(d.range) != d.value) return false;
@@ -116,7 +116,7 @@ TEST(UpperMegapot, LampPayment)
     const Case cases[] = {
         {{2, 1, 1, 1, 1}, 40, 0, 0, 8.0, 40},
         {{1, 1, 1, 1, 5}, 0, 4, 4, 20.0, 0},
-        {{1, 0, 1, 1, 1}, 40, 1, 1, 40.0, 0},   // the pot is won and emptied: ten steps
+        {{1, 0, 1, 1, 1}, 40, 1, 1, 40.0, 0},  // the pot is won and emptied: ten steps
         {{1, 1, 0, 1, 1}, 36, 2, 2, 36.0, 0},
         {{1, 1, 0, 1, 3}, 32, 2, 4, 12.0, 32},  // below 36 the light moves to the last lamp
     };

@@ -13,7 +13,7 @@ TEST(UpperPlay, ThresholdFollowsTheBank)
         int threshold;
     };
     const Case cases[] = {
-        {0, 100}, {40, 100}, {41, 90}, {1000, 90}, {1001, 85},
+        {0, 100},   {40, 100},  {41, 90},   {1000, 90}, {1001, 85},
         {1500, 85}, {1501, 80}, {2000, 80}, {2001, 75}, {100000, 75},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,8 @@ TEST(UpperPlay, PrizeTableRowsWithTheirBankConditions)
     };
     for (const Case& c : cases) {
         std::string name = "c " + std::to_string(c.draws[0].value) + " bank units " + std::to_string(c.bankUnits);
-        if (c.draws.size() > 1) name += " then Roll(" + std::to_string(c.draws[1].range) + ") = " + std::to_string(c.draws[1].value);
+        if (c.draws.size() > 1)
+            name += " then Roll(" + std::to_string(c.draws[1].range) + ") = " + std::to_string(c.draws[1].value);
         SCOPED_TRACE(name);
 
         const unsigned int seed = SeedWhere([&c] {
@@ -117,15 +118,15 @@ TEST(UpperPlay, DecisionAgainstTheThreshold)
         double prize;
     };
     const Case cases[] = {
-        {{{100, 89}}, 41, UpperIdle, 0, 0.0},                       // just below 90: a losing board
-        {{{100, 90}, {100, 20}}, 41, UpperPrizeHeld, 1, 4.0},       // at the threshold: drawn
-        {{{100, 99}}, 40, UpperIdle, 0, 0.0},                       // Bank <= 8.00: never drawn
-        {{{100, 74}}, 1001, UpperIdle, 0, 0.0},                     // threshold 85
-        {{{100, 85}, {100, 88}}, 1001, UpperPrizeHeld, 5, 20.0},    // 20.00 is five steps
+        {{{100, 89}}, 41, UpperIdle, 0, 0.0},                     // just below 90: a losing board
+        {{{100, 90}, {100, 20}}, 41, UpperPrizeHeld, 1, 4.0},     // at the threshold: drawn
+        {{{100, 99}}, 40, UpperIdle, 0, 0.0},                     // Bank <= 8.00: never drawn
+        {{{100, 74}}, 1001, UpperIdle, 0, 0.0},                   // threshold 85
+        {{{100, 85}, {100, 88}}, 1001, UpperPrizeHeld, 5, 20.0},  // 20.00 is five steps
         {{{100, 75}, {100, 91}, {4, 1}}, 2001, UpperPrizeHeld, 20, 80.0},
         {{{100, 95}, {100, 3}}, 41, UpperMegapot, 0, 0.0},
-        {{{100, 95}, {100, 85}}, 41, UpperMegapot, 0, 0.0},         // 16.00 not covered: megapot
-        {{{100, 90}, {100, 92}}, 41, UpperPayAll, 0, 0.0},          // surprise
+        {{{100, 95}, {100, 85}}, 41, UpperMegapot, 0, 0.0},  // 16.00 not covered: megapot
+        {{{100, 90}, {100, 92}}, 41, UpperPayAll, 0, 0.0},   // surprise
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("r " + std::to_string(c.draws[0].value) + " bank units " + std::to_string(c.bankUnits));
@@ -166,8 +167,7 @@ TEST(UpperPlay, ExchangeStepDoublesOrTurnsAStepIntoFiveCredits)
         const char* message;
     };
     const Case cases[] = {
-        {91, 81, 2, 3, 10, UpperPrizeHeld, "   DOBLA"},
-        {99, 81, 1, 2, 10, UpperPrizeHeld, "   DOBLA"},
+        {91, 81, 2, 3, 10, UpperPrizeHeld, "   DOBLA"},        {99, 81, 1, 2, 10, UpperPrizeHeld, "   DOBLA"},
         {90, 100000, 2, 1, 15, UpperPrizeHeld, "GANE BONUS!"},  // 90 is not above 90
         {99, 80, 2, 1, 15, UpperPrizeHeld, "GANE BONUS!"},      // Bank 16.00 is not above 16.00
         {0, 81, 1, 0, 15, UpperIdle, "GANE BONUS!"},            // the last step ends the prize

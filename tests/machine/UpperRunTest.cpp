@@ -211,8 +211,10 @@ TEST(UpperRun, CountersAddUpThroughALongSessionOfBothGames)
             } else {
                 const int steps = m.upperSteps;
                 m.ExchangeStep();
-                if (m.upperSteps > steps) ++s.seen.doubles;
-                else ++s.seen.exchanges;
+                if (m.upperSteps > steps)
+                    ++s.seen.doubles;
+                else
+                    ++s.seen.exchanges;
             }
         } else {
             ASSERT_EQ(m.upperState, UpperIdle) << "action " << action;

@@ -51,8 +51,7 @@ inline std::vector<int> CompleteLines(const int (&board)[9])
     std::vector<int> lines;
     for (int line = 0; line < upperLineCount; ++line) {
         const int* cells = upperLines[line];
-        if (board[cells[0]] == board[cells[1]] && board[cells[1]] == board[cells[2]])
-            lines.push_back(line + 1);
+        if (board[cells[0]] == board[cells[1]] && board[cells[1]] == board[cells[2]]) lines.push_back(line + 1);
     }
     return lines;
 }

@@ -110,8 +110,8 @@ TEST(ValuesFileKill, AKilledSaveLeavesTheOldValuesOrTheNewOnes)
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> savesToWaitFor(0, 2);
     std::uniform_int_distribution<long> delayMicroseconds(0, saveMicroseconds * 5 / 4 + 1);
-    int last = 0;             // the save the file holds
-    int killedInSave = 0;     // kills that landed between the start and the end of a save
+    int last = 0;          // the save the file holds
+    int killedInSave = 0;  // kills that landed between the start and the end of a save
     int savesFinished = 0;
     for (int kill = 0; kill < kills; ++kill) {
         progress->begun.store(last);
@@ -145,7 +145,8 @@ TEST(ValuesFileKill, AKilledSaveLeavesTheOldValuesOrTheNewOnes)
         ASSERT_TRUE(SameValues(loaded, AtSave(held))) << "kill " << kill << ": mixed values of save " << held;
         ASSERT_TRUE(loaded.VerifyValues()) << "kill " << kill;
         ASSERT_GE(held, finished) << "kill " << kill << ": a finished save was lost";
-        ASSERT_TRUE(held == begun || held == begun - 1) << "kill " << kill << ": save " << held << " while saving " << begun;
+        ASSERT_TRUE(held == begun || held == begun - 1)
+            << "kill " << kill << ": save " << held << " while saving " << begun;
         last = held;
     }
     ::munmap(shared, sizeof(Progress));

@@ -131,11 +131,10 @@ TEST_F(ValuesFile, SaveWritesTheTwentyFiveLinesWithCrLf)
 {
     CMachine m = Played();
     ASSERT_TRUE(SaveValues(m, path.c_str()));
-    const std::string expected =
-        "1234\r\n1300\r\n246\r\n-312\r\n57\r\n88\r\n"  // counters
-        "1\r\n8\r\n3\r\n4\r\n8\r\n5\r\n0\r\n2\r\n7\r\n"  // reels, bottom row first
-        "0\r\n1\r\n2\r\n5\r\n6\r\n0\r\n3\r\n4\r\n-3\r\n"  // board cells 0 3 6, 1 4 7, 2 5 8
-        + std::to_string(m.checkValue) + "\r\n";
+    const std::string expected = "1234\r\n1300\r\n246\r\n-312\r\n57\r\n88\r\n"     // counters
+                                 "1\r\n8\r\n3\r\n4\r\n8\r\n5\r\n0\r\n2\r\n7\r\n"   // reels, bottom row first
+                                 "0\r\n1\r\n2\r\n5\r\n6\r\n0\r\n3\r\n4\r\n-3\r\n"  // board cells 0 3 6, 1 4 7, 2 5 8
+                                 + std::to_string(m.checkValue) + "\r\n";
     EXPECT_EQ(Read(), expected);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"KRVMvalues.ram"});  // no file left beside it
 }
@@ -193,7 +192,7 @@ TEST_F(ValuesFile, AFailedReadStopsEveryLaterRead)
     struct Case {
         int line;  // 1 to 25; 0 = file cut after `read` lines
         const char* text;
-        int read;  // values taken from the file
+        int read;   // values taken from the file
         int value;  // what the last value read holds when the damage is on that line
     };
     const Case cases[] = {
@@ -207,8 +206,8 @@ TEST_F(ValuesFile, AFailedReadStopsEveryLaterRead)
         {3, "2147483648", 2, 0},
         {3, "-2147483649", 2, 0},
         {3, "99999999999999999999", 2, 0},
-        {1, "0x10", 1, 0},        // reads 0, then stops at the x
-        {7, "12abc", 7, 12},      // reads 12, then stops at the a
+        {1, "0x10", 1, 0},    // reads 0, then stops at the x
+        {7, "12abc", 7, 12},  // reads 12, then stops at the a
         {7, "3.5", 7, 3},
         {16, "2147483647", 25, INT_MAX},
         {16, "-2147483648", 25, INT_MIN},
@@ -256,7 +255,8 @@ TEST_F(ValuesFile, HandEditedCountersAreRefusedAfterLoading)
         if (c.line == 0) {
             lines.resize(4);
         } else {
-            lines[static_cast<std::size_t>(c.line - 1)] = std::to_string(std::stoi(lines[static_cast<std::size_t>(c.line - 1)]) + c.delta);
+            lines[static_cast<std::size_t>(c.line - 1)] =
+                std::to_string(std::stoi(lines[static_cast<std::size_t>(c.line - 1)]) + c.delta);
         }
         if (c.line == 1) {
             lines[3] = std::to_string(std::stoi(lines[3]) + c.delta);

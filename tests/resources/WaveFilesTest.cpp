@@ -74,11 +74,9 @@ struct WaveCase {
 };
 
 const WaveCase waveCases[] = {
-    {"jugar.wav", 0.3, 0.6, false},        {"premio.wav", 0.8, 1.3, false},
-    {"loro.wav", 0.5, 0.9, false},         {"stop.wav", 0.04, 0.15, false},
-    {"slot_payoff.wav", 1.0, 2.0, false},  {"juegosup.wav", 0.35, 0.7, false},
-    {"Megapot.wav", 0.8, 1.5, true},       {"sorpresa.wav", 1.0, 2.0, false},
-    {"about.wav", 4.0, 8.0, true},
+    {"jugar.wav", 0.3, 0.6, false},  {"premio.wav", 0.8, 1.3, false},      {"loro.wav", 0.5, 0.9, false},
+    {"stop.wav", 0.04, 0.15, false}, {"slot_payoff.wav", 1.0, 2.0, false}, {"juegosup.wav", 0.35, 0.7, false},
+    {"Megapot.wav", 0.8, 1.5, true}, {"sorpresa.wav", 1.0, 2.0, false},    {"about.wav", 4.0, 8.0, true},
 };
 
 void PrintTo(const WaveCase& c, std::ostream* out)
@@ -123,11 +121,12 @@ TEST_P(WaveFile, EndsMeetWithoutAClick)
         EXPECT_LE(std::abs(last), 330) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, WaveFile, testing::ValuesIn(waveCases), [](const testing::TestParamInfo<WaveCase>& info) {
-    std::string name = info.param.file;
-    name = name.substr(0, name.find('.'));
-    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Sounds, WaveFile, testing::ValuesIn(waveCases),
+                         [](const testing::TestParamInfo<WaveCase>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                             return name;
+                         });
 
 }  // namespace

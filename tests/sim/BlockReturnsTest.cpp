@@ -16,7 +16,7 @@ TEST(BlockReturns, JudgesEachFullBlockWithThePaymentsAfterItsLastStake)
     EXPECT_EQ(blocks.blocks, 2);  // the third block is not full
     blocks.Finish();
     EXPECT_EQ(blocks.blocks, 2);
-    EXPECT_EQ(blocks.passing, 1);                    // 50 % passes, 48.75 % does not
+    EXPECT_EQ(blocks.passing, 1);  // 50 % passes, 48.75 % does not
     EXPECT_DOUBLE_EQ(blocks.worstPercent, 48.75);
     EXPECT_DOUBLE_EQ(blocks.meanPercent, 49.375);
 }

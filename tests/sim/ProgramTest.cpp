@@ -32,17 +32,17 @@ protected:
 
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path()
-                 / ("kavrim-sim-test-" + std::to_string(::getpid()) + "-"
-                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("kavrim-sim-test-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     Result Sim(const std::string& arguments)
     {
-        std::string command = std::string("'") + KAVRIM_SIM_PATH + "' " + arguments + " >'" + (folder / "out").string()
-                              + "' 2>'" + (folder / "err").string() + "'";
+        std::string command = std::string("'") + KAVRIM_SIM_PATH + "' " + arguments + " >'" +
+                              (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
         int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -79,9 +79,9 @@ TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
 TEST_F(ProgramTest, BadArgumentsGiveOneLineAndStatusTwo)
 {
     const char* bad[] = {
-        "--plays 0",       "--plays ten",     "--plays 3000000000", "--plays",        "--seed -1",
-        "--hold maybe",    "--nudge always",  "--upper sometimes",  "--upper-prize x", "--ticks -5",
-        "--gamble-to abc", "--bank -10",      "--frobnicate",       "stray",          "--values ''",
+        "--plays 0",       "--plays ten",    "--plays 3000000000", "--plays",         "--seed -1",
+        "--hold maybe",    "--nudge always", "--upper sometimes",  "--upper-prize x", "--ticks -5",
+        "--gamble-to abc", "--bank -10",     "--frobnicate",       "stray",           "--values ''",
     };
     for (const char* arguments : bad) {
         Result r = Sim(arguments);

@@ -34,7 +34,11 @@ public:
     std::string lastText;  // the last text given, whatever happened after
 
     short numLed(short val) override { return Add("numLed " + std::to_string(val)); }
-    short text(const char* val) override { lastText = val; return Add("text \"" + lastText + "\""); }
+    short text(const char* val) override
+    {
+        lastText = val;
+        return Add("text \"" + lastText + "\"");
+    }
     short Speed(short val) override { return Add("Speed " + std::to_string(val)); }
     short Show() override { return Add("Show"); }
     short Scroll() override { return Add("Scroll"); }
@@ -55,7 +59,7 @@ private:
 class RecordingPresentation : public IPresentation {
 public:
     CallLog log;
-    int frames = 0;       // FrameDone calls
+    int frames = 0;  // FrameDone calls
     long long frameMicroseconds = 0;
     std::time_t seconds = 1000000;  // what CurrentSeconds answers
     int secondsPerCall = 0;         // added after each CurrentSeconds, to fake a slow spin
@@ -117,6 +121,6 @@ public:
     void SetReelButtonCaptions(const char* caption) override { log.Add(std::string("Captions \"") + caption + "\""); }
     void SaveValues() override { log.Add("SaveValues"); }
 
-    int stripWindows = 0;    // strip windows drawn by spins and rolls
-    std::string lastStrip;   // the last of them
+    int stripWindows = 0;   // strip windows drawn by spins and rolls
+    std::string lastStrip;  // the last of them
 };

@@ -88,8 +88,14 @@ private:
     QString folder;
 };
 
-void Play(CKavrimGame& game) { game.OnPlay(); }
-void Upper(CKavrimGame& game) { game.OnUpperButton(); }
+void Play(CKavrimGame& game)
+{
+    game.OnPlay();
+}
+void Upper(CKavrimGame& game)
+{
+    game.OnUpperButton();
+}
 
 }  // namespace
 
