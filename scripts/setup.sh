@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream dpkg-dev
+  clang-format git
   clang-14 libclang-rt-14-dev
 )
 
