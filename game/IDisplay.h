@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One LED display as the game drives it: one call per display method, the same names,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The kavrim developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's packages, whatever the build and the tests need and is not there
 # yet. Quiet and quick when everything is in place.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The kavrim developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and runs every test: once in the normal build, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time
 # (KAVRIM_FUZZ_SECONDS each, 60 unless set).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kavrim-sim: plays the machine headless through the window's own handler sequences and
 // reports what it returns.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows a green meter "  0.00", a red three-cell display " 12" and the eleven-cell message
 // line "mirvo slot", placed as the main window places its displays.
 #include "controls/Cifrax/Cifrax.h"

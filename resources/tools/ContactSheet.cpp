@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes one PNG with every picture of the machine, each labelled by its number, then a few
 // symbols at twice the density and the icon at its sizes: the sheet to judge the art by.
 // Usage: kavrim-contact-sheet OUT.png   (QT_QPA_PLATFORM=offscreen works)

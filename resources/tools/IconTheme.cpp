@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kavrim-icons DIR APPID: writes the application icon into DIR as a hicolor icon theme
 // (scalable SVG and 48 to 256 pixel PNGs), drawn by the same painter as the window's icon.
 #include <cstdio>

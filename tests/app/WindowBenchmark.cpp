@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How quickly the window comes up, how long a spin lasts on the real frame clock, how often
 // it reaches the screen and what it costs the processor. Run on a real display (Xvfb will
 // do); the figures are reported as counters.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The kavrim developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails, naming the files, when a C++ source of the tree is not in the format of
 # .clang-format. Run from the repository's root; mend with: clang-format -i FILE...
 format=$(command -v clang-format-14 || command -v clang-format) || {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text through every method of both LED displays, in any order, with any number of ticks
 // between the calls: nothing crashes and the row always holds the cells it should.
 //

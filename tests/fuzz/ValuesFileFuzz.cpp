@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the values file: loading never crashes, what verification accepts adds up and
 // matches its check value, what it refuses is reset to zero, and whatever the machine then
 // holds is saved and read back unchanged, and verifies.

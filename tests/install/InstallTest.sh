@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The kavrim developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix and starts the installed program, offscreen, from
 # an unrelated folder: it must find its control libraries through its run path and keep
 # running, and its sounds must stand where it looks for them.

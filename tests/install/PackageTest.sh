@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The kavrim developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package and reads it back: the program, its libraries and its sounds in
 # place, and dependencies found from the libraries it links.
 set -euo pipefail

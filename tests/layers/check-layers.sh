@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The kavrim developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The floors of the tree: machine/ (the rules) <- game/ (the handler sequences) <- app/ (the
 # window) and sim/ (headless). A floor includes only from the floors below it, and the
 # machine, the handler sequences and the simulator never reach for Qt.

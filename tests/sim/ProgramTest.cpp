@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kavrim-sim program as a script would run it.
 
 #include <gtest/gtest.h>

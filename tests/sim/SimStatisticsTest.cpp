@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machine played for hundreds of thousands of plays from fixed seeds, measured against
 // the odds it is built with. Tolerances are six standard errors or more: with a fixed seed
 // the result never changes, and a sound machine stays far inside them on any seed.

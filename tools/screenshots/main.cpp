@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kavrim-screenshots FOLDER: plays the real main window into each situation a player should
 // see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
 // the three features and their arrow-head messages) and saves a PNG of the window for
