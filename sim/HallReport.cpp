@@ -108,11 +108,19 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, boo
     if (s.played > 0)
         std::fprintf(out, "  machine returns   lowest %.2f %% (machine %lld), highest %.2f %% (machine %lld)\n",
                      ReturnPercent(machines[s.lowest]), s.lowest, ReturnPercent(machines[s.highest]), s.highest);
-    if (!std::isnan(s.standardDeviation))
-        std::fprintf(out, "  between machines  %.2f %% standard deviation of their returns\n", s.standardDeviation);
+    if (!std::isnan(s.standardDeviation)) {
+        // Machines are independent: their spread gives the hall's interval with no
+        // assumption about how the plays of one machine depend on each other.
+        const double half = 1.96 * s.standardDeviation / std::sqrt(static_cast<double>(s.played));
+        const double r = Percent(t.paidCents, 20 * t.plays);
+        std::fprintf(out,
+                     "  between machines  standard deviation %.3f points; 95 %% interval of the return from it "
+                     "%.3f .. %.3f %%\n",
+                     s.standardDeviation, r - half, r + half);
+    }
     PrintKept(out, "machines whose every 20,000-play cycle returned >= 75 %:", s.keptCycles, s.withCycles);
     PrintKept(out, "machines whose every 5,000-play series returned >= 40 %:", s.keptSeries, s.withSeries);
-    std::fprintf(out, "\n  %7s %10s %11s %8s %18s %18s %11s\n", "machine", "seed", "plays", "return", "cycles >= 75 %",
+    std::fprintf(out, "\n  %7s %10s %11s %8s %18s %18s %12s\n", "machine", "seed", "plays", "return", "cycles >= 75 %",
                  "series >= 40 %", "worst cycle");
     for (long long i = 0; i < count; ++i) {
         const MachineSummary& m = machines[i];
@@ -123,7 +131,7 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, boo
             std::snprintf(worst, sizeof worst, "%.2f %%", m.worstCyclePercent);
         else
             std::snprintf(worst, sizeof worst, "-");
-        std::fprintf(out, "  %7lld %10u %11lld %6.2f %% %18s %18s %11s\n", i, m.seed, m.plays, ReturnPercent(m), cycles,
+        std::fprintf(out, "  %7lld %10u %11lld %6.2f %% %18s %18s %12s\n", i, m.seed, m.plays, ReturnPercent(m), cycles,
                      series, worst);
     }
 
@@ -159,8 +167,13 @@ void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const CHall& hall,
                      "\"return_lowest_percent\": %.4f, \"return_lowest_machine\": %lld, "
                      "\"return_highest_percent\": %.4f, \"return_highest_machine\": %lld, ",
                      ReturnPercent(machines[s.lowest]), s.lowest, ReturnPercent(machines[s.highest]), s.highest);
-    if (!std::isnan(s.standardDeviation))
-        std::fprintf(out, "\"return_sd_between_machines\": %.4f, ", s.standardDeviation);
+    if (!std::isnan(s.standardDeviation)) {
+        const double half = 1.96 * s.standardDeviation / std::sqrt(static_cast<double>(s.played));
+        const double r = Percent(t.paidCents, 20 * t.plays);
+        std::fprintf(out,
+                     "\"return_sd_between_machines\": %.4f, \"return_interval95_between_machines\": [%.4f, %.4f], ",
+                     s.standardDeviation, r - half, r + half);
+    }
     std::fprintf(out,
                  "\"machines_with_cycles\": %lld, \"machines_every_cycle_passing\": %lld, "
                  "\"machines_every_cycle_passing_percent\": %.4f, \"machines_with_series\": %lld, "
