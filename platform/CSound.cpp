@@ -85,14 +85,16 @@ CSound::CSound()
 CSound::~CSound()
 {
     CloseOutput();
+    StopAudio();
 }
 
 bool CSound::OpenOutput()
 {
     if (open) {
         if (!(outputLost ? outputLost() : SdlOutputLost())) return true;
-        qCWarning(soundLog) << "the sound output" << driver.c_str() << "has gone; opening it again";
+        qCWarning(soundLog, "the sound output %s has gone: opening it again", driver.c_str());
         CloseOutput();
+        StopAudio();
         failedBefore = false;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -101,29 +103,26 @@ bool CSound::OpenOutput()
     std::string reason;
     {
         QuietErrorOutput quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            // No changes allowed: SDL converts to the device's own format itself.
-            if (Mix_OpenAudioDevice(outputRate, outputFormat, outputChannels, outputFrames, nullptr, 0) == 0) {
-                open = true;
-            } else {
-                reason = SDL_GetError();
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            }
-        } else {
+        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // No changes allowed: SDL converts to the device's own format itself.
+        if (audioStarted &&
+            Mix_OpenAudioDevice(outputRate, outputFormat, outputChannels, outputFrames, nullptr, 0) == 0)
+            open = true;
+        else
             reason = SDL_GetError();
-        }
     }
     if (!open) {
+        // The next try chooses its output afresh: the sound server may be back by then.
+        StopAudio();
         failedBefore = true;
         lastFailure = now;
-        if (!silenceReported)
-            qCWarning(soundLog).noquote() << "no sound output (" << reason.c_str() << "): the game plays on silently";
+        if (!silenceReported) qCWarning(soundLog, "no sound output (%s): the game plays on silently", reason.c_str());
         silenceReported = true;
         return false;
     }
     const char* name = SDL_GetCurrentAudioDriver();
     driver = name != nullptr ? name : "";
-    if (silenceReported) qCInfo(soundLog) << "sound is back on" << driver.c_str();
+    if (silenceReported) qCInfo(soundLog, "sound is back on %s", driver.c_str());
     silenceReported = false;
     failedBefore = false;
     Mix_AllocateChannels(1);
@@ -137,9 +136,15 @@ void CSound::CloseOutput()
     if (!open) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
     driver.clear();
+}
+
+void CSound::StopAudio()
+{
+    if (!audioStarted) return;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
 }
 
 void CSound::CloseWhenQuiet(std::chrono::milliseconds after)

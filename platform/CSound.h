@@ -68,12 +68,16 @@ private:
     Wave* Load(const char* file);
     bool OpenOutput();
     void CloseOutput();
+    void StopAudio();
     bool Start(Wave& wave, bool looped);
     void CloseWhenQuiet(std::chrono::milliseconds after);
     void OnCloseTimer();
 
     bool enabled = true;
     int volume = 100;
+    // SDL's audio stays started between outputs, so that opening one is quick; it is
+    // started afresh after a failure, to choose the output again.
+    bool audioStarted = false;
     bool open = false;
     std::string driver;
     std::string loopFile;  // the looped sound due, to start again when sound comes back on
