@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,9 +16,12 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/CAboutDlg.h"
+#include "app/CGuideWindow.h"
+#include "app/CMetersWindow.h"
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
 #include "app/SoundSettings.h"
+#include "app/ToolTips.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
@@ -65,6 +69,7 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
     ConnectButtons();
 
     icon = ApplicationIcon();
+    SetUpToolTips(*this);
     OnInitDialog();
 }
 
@@ -108,8 +113,12 @@ void CKavrimDlg::BuildMenu()
     menuBar = new QMenuBar(this);
     QMenu* options = menuBar->addMenu("Opciones");
     connect(options->addAction("Velocidad"), &QAction::triggered, this, [this]() { OnSpeedCommand(); });
+    connect(options->addAction("Contadores"), &QAction::triggered, this, [this]() { OnMetersCommand(); });
     AddSoundMenu(*options, *this, sound);
     QMenu* help = menuBar->addMenu("Ayuda");
+    QAction* howToPlay = help->addAction(QString::fromUtf8("Cómo se juega"));
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(howToPlay, &QAction::triggered, this, [this]() { OnGuideCommand(); });
     connect(help->addAction("Acerca de Mirvo Slot"), &QAction::triggered, this, [this]() { OnAboutCommand(); });
 }
 
@@ -214,6 +223,27 @@ void CKavrimDlg::OnAboutCommand()
     sound.Stop();
 }
 
+void CKavrimDlg::OnGuideCommand()
+{
+    if (!guide) guide = new CGuideWindow(this);
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
+}
+
+void CKavrimDlg::OnMetersCommand()
+{
+    if (!meters) meters = new CMetersWindow(*this);
+    meters->show();
+    meters->raise();
+    meters->activateWindow();
+}
+
+QString CKavrimDlg::ValuesFilePath() const
+{
+    return QFileInfo(QString::fromLocal8Bit(valuesFile)).absoluteFilePath();
+}
+
 void CKavrimDlg::OnCloseWindow()
 {
     setWindowOpacity(1.0);
@@ -298,10 +328,20 @@ std::time_t CKavrimDlg::CurrentSeconds()
 
 void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
 {
-    // A sound the player waits for holds the window: show what is drawn first.
-    if (mode == SoundMode::Sync) surface->Flush();
+    // A sound the player waits for holds the window: everything drawn and every display
+    // changed before it goes on screen first. The displays only schedule their repaints, so
+    // the whole window is repainted, not just the pictures drawn since the last flush.
+    if (mode == SoundMode::Sync) {
+        surface->Flush();
+        repaint();
+    }
     const CSound::Mode modes[] = {CSound::Async, CSound::Sync, CSound::Loop};
-    sound.Play(file, modes[static_cast<int>(mode)]);
+    PlayWave(file, modes[static_cast<int>(mode)]);
+}
+
+void CKavrimDlg::PlayWave(const char* file, CSound::Mode mode)
+{
+    sound.Play(file, mode);
 }
 
 void CKavrimDlg::StopSound()
@@ -343,5 +383,5 @@ void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 
 void CKavrimDlg::SaveValues()
 {
-    ::SaveValues(machine, valuesFile);
+    lastSaveWorked = ::SaveValues(machine, valuesFile);
 }

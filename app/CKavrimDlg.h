@@ -21,6 +21,8 @@
 #include "platform/CSound.h"
 #include "ui_KavrimDlg.h"
 
+class CGuideWindow;
+class CMetersWindow;
 class QMenuBar;
 
 // The main window: the machine, its pictures and displays, and the routing of every
@@ -39,6 +41,15 @@ public:
     void OnSpeedCommand();
     // "Ayuda" / "Acerca de Mirvo Slot": the about box, with its tune looping while it shows.
     void OnAboutCommand();
+    // "Ayuda" / "Cómo se juega" (F1) and "Opciones" / "Contadores": windows that stay open
+    // beside the machine, made on first use.
+    void OnGuideCommand();
+    void OnMetersCommand();
+
+    // Where the values file is kept, and whether the last save of it worked (true before
+    // any save).
+    QString ValuesFilePath() const;
+    bool ValuesSaveWorks() const { return lastSaveWorked; }
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
     // Enter end the window without it.
     void OnCloseWindow();
@@ -89,10 +100,16 @@ public:
     CKavrimGame game;
 
     static constexpr const char* valuesFile = "KRVMvalues.ram";
+    CGuideWindow* guide = nullptr;
+    CMetersWindow* meters = nullptr;
+
     // Pause between the fade's 101 steps, so that it lasts about a third of a second.
     int fadeStepMilliseconds = 3;
 
 protected:
+    // Plays a wave file; the seam where tests stand in for the sound card.
+    virtual void PlayWave(const char* file, CSound::Mode mode);
+
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -111,4 +128,5 @@ private:
     std::map<int, const QPixmap*> picturesById;
     bool exchanged = false;
     bool playHadFocus = false;
+    bool lastSaveWorked = true;
 };

@@ -4,6 +4,7 @@
 
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 
 // "JUGAR" drives the whole base game: what a press does depends on the base state.
 void CKavrimGame::OnPlay()
@@ -38,7 +39,7 @@ void CKavrimGame::PaidPlay()
 
     // Four stakes in five feed the bank that pays the prizes; every fifth is retained.
     machine.totalPlays += 1;
-    machine.moneyPlayed += 0.20;
+    machine.moneyPlayed += stakeEuros;
     if (machine.totalPlays % 5 == 0)
         machine.potUnits += 1;
     else
@@ -53,7 +54,7 @@ void CKavrimGame::PaidPlay()
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         StartPanelBlink();
-        if (machine.bonus > 120) OnCollect();  // no gambling with that much bonus
+        if (machine.bonus > collectAtOnceAboveBonus) OnCollect();  // no gambling with that much bonus
     }
     presentation.SaveValues();
 }
@@ -89,7 +90,7 @@ void CKavrimGame::HeldPlay()
         StartPanelBlink();
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
-        if (machine.bonus > 120) OnCollect();
+        if (machine.bonus > collectAtOnceAboveBonus) OnCollect();
     }
     presentation.SaveValues();
 }
@@ -108,7 +109,7 @@ void CKavrimGame::EndNudges()
         StartPanelBlink();
         presentation.PlaySound("premio.wav", SoundMode::Async);
         machine.baseState = BasePrizeShowing;
-        if (machine.bonus > 120) OnCollect();
+        if (machine.bonus > collectAtOnceAboveBonus) OnCollect();
     } else {
         machine.prize = 0.0;
     }

@@ -4,6 +4,7 @@
 
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "resources/PictureIds.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool CKavrimGame::PayBasePrize()
 
     bool messageStays = false;
     machine.SetMessage("   COBRA!");
-    if (machine.bonus > 120) {
+    if (machine.bonus > collectAtOnceAboveBonus) {
         machine.SetMessage("%s", payRestMessage);
         messageStays = true;
     }

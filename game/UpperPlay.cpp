@@ -4,6 +4,7 @@
 
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "machine/Roll.h"
 
 void CKavrimGame::OnUpperButton()
@@ -15,7 +16,7 @@ void CKavrimGame::OnUpperButton()
     switch (machine.upperState) {
     case UpperIdle: UpperPlay(); break;
     case UpperPrizeHeld:
-        if (machine.bonus > 120) {
+        if (machine.bonus > collectAtOnceAboveBonus) {
             // Too many credits to exchange more: everything still owed is paid at once.
             machine.upperState = UpperPayAll;
             OnCollect();
@@ -41,7 +42,7 @@ void CKavrimGame::UpperPlay()
 
     // Staked and counted like a base play, paid with a credit.
     machine.totalPlays += 1;
-    machine.moneyPlayed += 0.20;
+    machine.moneyPlayed += stakeEuros;
     presentation.PlaySound("juegosup.wav", SoundMode::Async);
     if (machine.totalPlays % 5 == 0)
         machine.potUnits += 1;
@@ -65,7 +66,7 @@ void CKavrimGame::UpperPlay()
         machine.ChooseSurprise();
         StartSurprise();
     }
-    if (machine.prize > 0 && machine.bonus > 120) {
+    if (machine.prize > 0 && machine.bonus > collectAtOnceAboveBonus) {
         machine.upperState = UpperPayAll;
         OnCollect();
     }

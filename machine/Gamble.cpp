@@ -3,27 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "machine/Roll.h"
-
-namespace {
-
-// The prize ladder: a gamble on `from` wins `to` when the draw is above `limit` and the
-// bank can cover `to`. Prizes from 20.00 up have no rung above them and always lose.
-struct Rung {
-    double from;
-    double to;
-    int limit;
-};
-constexpr Rung ladder[] = {
-    {0.8, 1.6, 60}, {1.6, 2.4, 80}, {2.4, 4.0, 80}, {4.0, 8.0, 80}, {8.0, 20.0, 90},
-};
-
-}  // namespace
 
 void CMachine::Gamble()
 {
     const int g = Roll(100);
-    for (const Rung& rung : ladder) {
+    for (const LadderRung& rung : gambleLadder) {
         if (prize == rung.from) {
             if (g > rung.limit && Bank() > rung.to) {
                 prize = rung.to;

@@ -3,12 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "machine/Roll.h"
-
-// The pot needs 36 euros before a lamp worth 0 pays it out.
-namespace {
-constexpr int megapotPaysFrom = 36;
-}
 
 void CMachine::PrepareMegapot()
 {
@@ -52,13 +48,16 @@ void CMachine::PayMegapotLamp(int& lamp)
 {
     const int v = megapotLamps[lamp];
     if (v != 0) {
-        prize = 4.0 * v;
+        prize = upperStepEuros * v;
     } else if (megapot >= megapotPaysFrom) {
-        prize = megapot;
+        // Held and paid in whole steps like every upper prize: what a pot holds beyond
+        // them (only a values file can make one so) goes with it, as the rest of a prize
+        // paid at once does.
+        prize = upperStepEuros * static_cast<int>(megapot / upperStepEuros);
         megapot = 0;
     } else {
         lamp = 4;
-        prize = 4.0 * megapotLamps[4];
+        prize = upperStepEuros * megapotLamps[4];
     }
     upperSteps = UpperSteps();
     upperState = UpperPrizeHeld;

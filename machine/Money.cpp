@@ -4,6 +4,7 @@
 
 #include "machine/Money.h"
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 
 double CMachine::Bank() const
 {
@@ -12,7 +13,7 @@ double CMachine::Bank() const
 
 int CMachine::UpperSteps() const
 {
-    return static_cast<int>(prize / 4.0);
+    return static_cast<int>(prize / upperStepEuros);
 }
 
 int EurosToUnits(double euros)

@@ -3,25 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "machine/Roll.h"
-
-namespace {
-
-// What a hunt's hidden cell pays; 0 for Spot, which starts the megapot instead. Luck never
-// stands on a hunt board.
-double HuntValue(int symbol)
-{
-    switch (symbol) {
-    case GreenDollar: return 20.0;
-    case BlueDollar: return 80.0;
-    case RedDollar: return 40.0;
-    case Pouch:
-    case Tree: return 4.0;
-    default: return 0.0;
-    }
-}
-
-}  // namespace
 
 void CMachine::ChooseSurprise()
 {
@@ -42,7 +25,7 @@ void CMachine::PrepareHunt()
     // The hidden cell keeps its symbol only when the bank covers what it pays; Spot always
     // stays. Anything else becomes the smallest prize.
     int& hidden = upperBoard[3 * column + level];
-    const bool covered = hidden == Spot || (hidden != Luck && Bank() > HuntValue(hidden));
+    const bool covered = hidden == Spot || (hidden != Luck && Bank() > UpperSymbolPrize(hidden));
     if (!covered) hidden = Pouch;
 
     targetColumn = column;
@@ -58,7 +41,7 @@ void CMachine::PayHunt()
         upperState = UpperMegapot;
         return;
     }
-    prize = HuntValue(symbol);
+    prize = UpperSymbolPrize(symbol);
     upperSteps = UpperSteps();
     upperState = UpperPrizeHeld;
     ComposeWinningBoard(symbol, 1);
@@ -92,17 +75,8 @@ void CMachine::PrepareMultiply()
 {
     multiplyFactor = Roll(2) + 1;
 
-    // Range of the amount draw by bank, for factor 1 and factor 2; the first row the bank
-    // exceeds applies, the last row always.
-    struct Band {
-        double above;
-        int range[2];
-    };
-    constexpr Band bands[] = {
-        {40.0, {40, 20}}, {20.0, {20, 10}}, {12.0, {12, 6}}, {8.0, {8, 4}}, {-1e300, {4, 2}},
-    };
     int range = 0;
-    for (const Band& band : bands) {
+    for (const MultiplyBand& band : multiplyBands) {
         if (Bank() > band.above) {
             range = band.range[multiplyFactor - 1];
             break;

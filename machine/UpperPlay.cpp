@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "machine/Roll.h"
 
 namespace {
@@ -92,14 +93,14 @@ void CMachine::ExchangeStep()
 {
     const int d = Roll(100);
     if (d > 90 && Bank() > 16.0) {
-        prize += 4.0;
+        prize += upperStepEuros;
         upperSteps += 1;
         SetMessage("   DOBLA");
         return;
     }
     upperSteps -= 1;
-    prize -= 4.0;
-    bonus += 5;
+    prize -= upperStepEuros;
+    bonus += bonusPerExchangedStep;
     SetMessage("GANE BONUS!");
     if (upperSteps == 0) upperState = UpperIdle;
 }

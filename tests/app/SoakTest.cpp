@@ -135,7 +135,8 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
         if (menu->menu() != nullptr)
             for (QAction* item : menu->menu()->actions())
                 if (!item->isSeparator() && item->menu() == nullptr) menuItems.push_back(item);
-    ASSERT_EQ(menuItems.size(), 2u);  // "Velocidad" and "Acerca de Mirvo Slot" (not "Sonido"'s)
+    // "Velocidad", "Contadores", "Cómo se juega" and "Acerca de Mirvo Slot" (not "Sonido"'s).
+    ASSERT_EQ(menuItems.size(), 4u);
 
     // Weights: mostly the game's own buttons, as a player presses them.
     const std::vector<std::pair<int, std::function<void()>>> choices = {

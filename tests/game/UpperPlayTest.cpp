@@ -383,3 +383,40 @@ TEST_F(UpperPlay, TheMegapotPressStopsTheLightAndPaysWhereItStops)
             EXPECT_EQ(w.presentation.log.lines.back(), "SaveValues");
         }
 }
+
+// A pot that is no multiple of 4 euros leaves nothing behind once its steps are gone,
+// whether they are collected or exchanged: the prize meter ends at 0.00 and the next
+// upper play is no false win.
+TEST_F(UpperPlay, AnOddPotLeavesNoPrizeBehindItsSteps)
+{
+    for (const bool collect : {true, false}) {
+        SCOPED_TRACE(collect ? "collected" : "exchanged");
+        UpperWorld w;
+        CMachine& m = w.machine;
+        m.bankUnits = richBank;
+        m.totalPlays = richBank;
+        m.upperState = UpperMegapot;
+        m.megapot = 37;
+        std::fill(std::begin(m.megapotLamps), std::end(m.megapotLamps), 0);
+        w.game.OnUpperButton();
+        ASSERT_EQ(m.upperState, UpperPrizeHeld);
+        EXPECT_EQ(m.prize, 36.0);
+        EXPECT_EQ(m.upperSteps, 9);
+
+        SeedRoll(1);
+        for (int press = 0; press < 40 && m.upperState == UpperPrizeHeld; ++press) {
+            if (collect)
+                w.game.OnCollect();
+            else
+                w.game.OnUpperButton();
+        }
+        EXPECT_EQ(m.upperState, UpperIdle);
+        EXPECT_EQ(m.prize, 0.0);
+        EXPECT_EQ(w.presentation.prizeDisplay.lastText, "  0.00");
+        if (collect) {
+            EXPECT_DOUBLE_EQ(m.moneyPaid, 36.0);
+            EXPECT_EQ(m.paidUnits, 180);
+        }
+        EXPECT_EQ(m.totalPlays, m.bankUnits + m.potUnits + m.paidUnits);
+    }
+}

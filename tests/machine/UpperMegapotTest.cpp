@@ -123,6 +123,11 @@ TEST(UpperMegapot, LampPayment)
         {{1, 0, 1, 1, 1}, 40, 1, 1, 40.0, 0},  // the pot is won and emptied: ten steps
         {{1, 1, 0, 1, 1}, 36, 2, 2, 36.0, 0},
         {{1, 1, 0, 1, 3}, 32, 2, 4, 12.0, 32},  // below 36 the light moves to the last lamp
+        // A pot that is no multiple of 4 (only a values file makes one) is won in whole
+        // steps; the rest goes with it.
+        {{1, 0, 1, 1, 1}, 37, 1, 1, 36.0, 0},
+        {{1, 0, 1, 1, 1}, 39, 1, 1, 36.0, 0},
+        {{1, 0, 1, 1, 1}, 41, 1, 1, 40.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("lamp " + std::to_string(c.lamp) + " pot " + std::to_string(c.pot));

@@ -5,7 +5,7 @@
 // kavrim-screenshots FOLDER: plays the real main window into each situation a player should
 // see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
 // the three features and their arrow-head messages) and saves a PNG of the window for
-// each. For every situation it searches a seed on a bare copy of the machine, then seeds
+// each, one as the payoff sound starts; then the guide and the meters window. For every situation it searches a seed on a bare copy of the machine, then seeds
 // Roll and presses the same handlers the buttons call, so the window reaches it for sure.
 #include <cstdio>
 #include <functional>
@@ -14,16 +14,41 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include "app/CGuideWindow.h"
 #include "app/CKavrimDlg.h"
+#include "app/CMetersWindow.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
 #include "sim/CSilentPresentation.h"
 
 namespace {
+
+// The window, photographed from the screen itself when a sound it waits for starts: what the
+// player sees while the payoff plays.
+class CPhotographedDlg : public CKavrimDlg {
+public:
+    using CKavrimDlg::CKavrimDlg;
+    QString photoOfWaitedSound;  // the file to save the next time, then empty
+
+protected:
+    void PlayWave(const char* file, CSound::Mode mode) override
+    {
+        if (mode == CSound::Sync && !photoOfWaitedSound.isEmpty()) {
+            const bool saved = screen()->grabWindow(winId()).save(photoOfWaitedSound);
+            std::printf("%s %s  [during %s]\n", saved ? "saved" : "FAILED",
+                        photoOfWaitedSound.toLocal8Bit().constData(), file);
+            std::fflush(stdout);
+            photoOfWaitedSound.clear();
+        }
+        CKavrimDlg::PlayWave(file, mode);
+    }
+};
 
 using Steps = std::function<void(CKavrimGame&)>;
 using Wanted = std::function<bool(const CMachine&)>;
@@ -59,11 +84,11 @@ public:
         loop.exec();
     }
 
-    void Shoot(const char* name)
+    void Shoot(const char* name, QWidget* window = nullptr)
     {
         Run(60);
         const QString path = folder + "/" + name + ".png";
-        const bool saved = dlg.grab().save(path);
+        const bool saved = (window ? window : &dlg)->grab().save(path);
         std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
                     QString(dlg.ui.display1055->storedText()).toLocal8Bit().constData());
         std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
@@ -120,7 +145,7 @@ int main(int argc, char** argv)
     start.megapot = 28;
     SaveValues(start, CKavrimDlg::valuesFile);
 
-    auto dlg = std::make_unique<CKavrimDlg>(std::make_unique<CInstantFrameClock>());
+    auto dlg = std::make_unique<CPhotographedDlg>(std::make_unique<CInstantFrameClock>());
     dlg->show();
     CShooter::Run(500);
     dlg->StopTimer();
@@ -134,6 +159,7 @@ int main(int argc, char** argv)
     shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
     dlg->OnTimer();
     shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    dlg->photoOfWaitedSound = out + "/03-during-payoff-sound.png";
     dlg->game.OnCollect();
     shooter.Shoot("03-after-collect");
 
@@ -180,6 +206,17 @@ int main(int argc, char** argv)
     dlg->game.OnUpperButton();
     shooter.Shoot("14-multiply-arrow");
     shooter.Settle();
+
+    // The windows beside the machine: the guide as it opens and grown to its whole text,
+    // and the meters.
+    dlg->OnGuideCommand();
+    auto* guide = dlg->findChild<CGuideWindow*>();
+    shooter.Shoot("15-guide", guide);
+    const int textHeight = static_cast<int>(guide->Browser()->document()->size().height());
+    guide->resize(guide->width(), guide->height() + textHeight - guide->Browser()->viewport()->height());
+    shooter.Shoot("16-guide-whole", guide);
+    dlg->OnMetersCommand();
+    shooter.Shoot("17-meters", dlg->findChild<CMetersWindow*>());
 
     dlg.reset();
     return ok ? 0 : 1;

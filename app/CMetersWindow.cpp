@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CMetersWindow.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/CKavrimDlg.h"
+#include "machine/PayTable.h"
+
+namespace {
+
+QString Euros(double euros)
+{
+    return QString::asprintf("%.2f €", euros);
+}
+
+// One read-only row: the caption and a label named after what it shows.
+QLabel* AddRow(QFormLayout* form, const char* caption, const char* name)
+{
+    auto* figure = new QLabel;
+    figure->setObjectName(name);
+    figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->addRow(QString::fromUtf8(caption), figure);
+    return figure;
+}
+
+}  // namespace
+
+CMetersWindow::CMetersWindow(CKavrimDlg& dlg) : QWidget(&dlg, Qt::Window), dlg(dlg)
+{
+    setWindowTitle("Contadores");
+
+    auto* lifetime = new QGroupBox(QString::fromUtf8("Desde que la máquina empezó (archivo de valores)"));
+    auto* lifetimeRows = new QFormLayout(lifetime);
+    AddRow(lifetimeRows, "Jugadas", "plays");
+    AddRow(lifetimeRows, "Dinero jugado", "played");
+    AddRow(lifetimeRows, "Dinero pagado", "paid");
+    AddRow(lifetimeRows, "Retorno", "return");
+    AddRow(lifetimeRows, "Banca", "bank");
+    AddRow(lifetimeRows, "Créditos de bono", "bonus");
+    AddRow(lifetimeRows, "Megapot", "megapot");
+
+    auto* run = new QGroupBox(QString::fromUtf8("Esta partida"));
+    auto* runRows = new QFormLayout(run);
+    AddRow(runRows, "COBROS", "runPaid");
+    AddRow(runRows, "GASTOS", "runPlayed");
+
+    auto* file = new QGroupBox(QString::fromUtf8("Archivo de valores"));
+    auto* fileRows = new QFormLayout(file);
+    QLabel* path = AddRow(fileRows, "Guardado en", "file");
+    path->setWordWrap(true);
+    path->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AddRow(fileRows, "Se puede guardar", "saving");
+
+    auto* close = new QDialogButtonBox;
+    connect(close->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lifetime);
+    layout->addWidget(run);
+    layout->addWidget(file);
+    layout->addWidget(close);
+
+    // The machine changes under the window while it is open.
+    refresh.setInterval(500);
+    connect(&refresh, &QTimer::timeout, this, [this]() { Refresh(); });
+    Refresh();
+}
+
+void CMetersWindow::Refresh()
+{
+    const CMachine& m = dlg.machine;
+    const auto set = [this](const char* name, const QString& text) { findChild<QLabel*>(name)->setText(text); };
+    // The counters count 0.20 units: every play is one unit staked, and what was paid is
+    // counted in units as the payments moved them.
+    set("plays", QString::number(m.totalPlays));
+    set("played", Euros(m.totalPlays * stakeEuros));
+    set("paid", Euros(m.paidUnits * stakeEuros));
+    set("return",
+        m.totalPlays > 0 ? QString::asprintf("%.2f %%", 100.0 * m.paidUnits / m.totalPlays) : QString::fromUtf8("—"));
+    set("bank", Euros(m.Bank()));
+    set("bonus", QString::number(m.bonus));
+    set("megapot", Euros(m.megapot));
+    set("runPaid", Euros(m.moneyPaid));
+    set("runPlayed", Euros(m.moneyPlayed));
+    set("file", dlg.ValuesFilePath());
+    set("saving",
+        dlg.ValuesSaveWorks() ? QString::fromUtf8("sí") : QString::fromUtf8("no: los contadores no se guardan"));
+}
+
+QString CMetersWindow::Figure(const char* name) const
+{
+    const QLabel* figure = findChild<QLabel*>(name);
+    return figure ? figure->text() : QString();
+}
+
+void CMetersWindow::showEvent(QShowEvent* event)
+{
+    Refresh();
+    refresh.start();
+    QWidget::showEvent(event);
+}
+
+void CMetersWindow::hideEvent(QHideEvent* event)
+{
+    refresh.stop();
+    QWidget::hideEvent(event);
+}

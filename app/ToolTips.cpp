@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/ToolTips.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "app/CKavrimDlg.h"
+#include "machine/PayTable.h"
+
+namespace {
+
+QString Euros(double euros)
+{
+    return QString::asprintf("%.2f", euros);
+}
+
+// Answers a lamp's tooltip from the machine at the moment the pointer rests on it.
+class CLampTips : public QObject {
+public:
+    CLampTips(CKavrimDlg& dlg, QWidget* lamps[5]) : QObject(&dlg), dlg(dlg)
+    {
+        for (int i = 0; i < 5; ++i) {
+            this->lamps[i] = lamps[i];
+            lamps[i]->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip) return false;
+        for (int i = 0; i < 5; ++i) {
+            if (watched != lamps[i]) continue;
+            const auto* help = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), LampToolTip(dlg.machine, i), lamps[i]);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    CKavrimDlg& dlg;
+    QWidget* lamps[5] = {};
+};
+
+}  // namespace
+
+QString LampToolTip(const CMachine& machine, int lamp)
+{
+    const int value = machine.megapotLamps[lamp];
+    QString tip = QString::fromUtf8("Lámpara %1 del megapot, vale %2: ").arg(lamp + 1).arg(value);
+    if (value != 0) return tip + QString::fromUtf8("paga %1 €").arg(Euros(upperStepEuros * value));
+    if (machine.megapot >= megapotPaysFrom)
+        return tip + QString::fromUtf8("paga el megapot entero (%1 €)").arg(Euros(machine.megapot));
+    return tip + QString::fromUtf8("el megapot aún no llega a %1 €; la luz pasa a la última lámpara")
+                     .arg(Euros(megapotPaysFrom));
+}
+
+void SetUpToolTips(CKavrimDlg& dlg)
+{
+    Ui::KavrimDlg& ui = dlg.ui;
+    const auto tip = [](QWidget* widget, const char* text) { widget->setToolTip(QString::fromUtf8(text)); };
+    tip(ui.playButton, "Jugar: una jugada, o doblar el premio que se muestra");
+    tip(ui.collectButton, "Cobrar el premio (un premio superior, de paso en paso)");
+    tip(ui.reel1Button, "Rodillo 1: retenerlo o avanzarlo cuando la máquina lo ofrece");
+    tip(ui.reel2Button, "Rodillo 2: retenerlo o avanzarlo cuando la máquina lo ofrece");
+    tip(ui.reel3Button, "Rodillo 3: retenerlo o avanzarlo cuando la máquina lo ofrece");
+    tip(ui.upperButton, "Juego superior: jugar un crédito de bono, cambiar un paso por créditos o parar una "
+                        "sorpresa");
+    tip(ui.display1055, "Mensajes de la máquina");
+    tip(ui.display1057, "Premio");
+    tip(ui.display1094, "Megapot");
+    tip(ui.display1058, "Créditos de bono");
+    tip(ui.display1095, "Cobros: lo cobrado en esta partida");
+    tip(ui.display1096, "Gastos: lo jugado en esta partida");
+    QWidget* lamps[5] = {ui.display1056, ui.display1070, ui.display1071, ui.display1083, ui.display1093};
+    new CLampTips(dlg, lamps);
+}

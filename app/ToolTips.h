@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class CKavrimDlg;
+class CMachine;
+
+// Gives every display and button of the main window a tooltip that says, in Spanish, what
+// it is. A lamp's tooltip is made when it is asked for, from what the lamp is worth then.
+void SetUpToolTips(CKavrimDlg& dlg);
+
+// What lamp 0..4 (0 leftmost) pays if the light stops on it now.
+QString LampToolTip(const CMachine& machine, int lamp);

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "app/CGuideWindow.h"
+#include "app/GuidePage.h"
+#include "machine/PayTable.h"
+#include "resources/PictureIds.h"
+#include "resources/Pictures.h"
+#include "tests/app/WindowFixture.h"
+
+namespace {
+
+using GuideTest = WindowFixture;
+
+QString Euros(double euros)
+{
+    return QString::asprintf("%.2f", euros);
+}
+
+QStringList MenuItems(CKavrimDlg& dlg, const char* menu)
+{
+    QStringList items;
+    for (QAction* top : dlg.menuBar->actions())
+        if (top->text() == menu)
+            for (QAction* item : top->menu()->actions()) items << item->text();
+    return items;
+}
+
+// A table row of the text: its cells in order, whatever stands between them.
+bool HasRow(const QString& text, const QStringList& cells)
+{
+    QStringList escaped;
+    for (const QString& cell : cells) escaped << QRegularExpression::escape(cell);
+    return text.contains(QRegularExpression(escaped.join("\\s+")));
+}
+
+}  // namespace
+
+TEST_F(GuideTest, TheMenusHoldTheGuideBeforeTheAboutBoxAndTheMeters)
+{
+    Open();
+    EXPECT_EQ(MenuItems(*dlg, "Ayuda"), (QStringList{QString::fromUtf8("Cómo se juega"), "Acerca de Mirvo Slot"}));
+    EXPECT_EQ(MenuItems(*dlg, "Opciones"), (QStringList{"Velocidad", "Contadores"}));
+}
+
+// F1 opens the guide beside the machine: no modal window, and the machine still plays.
+TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
+{
+    Open();
+    dlg->activateWindow();
+    QTest::keyClick(dlg.get(), Qt::Key_F1);
+    auto* guide = dlg->findChild<CGuideWindow*>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+    EXPECT_TRUE(guide->isWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    dlg->StopTimer();
+    dlg->OnTimer();  // the start-up spin enables the buttons
+    const int plays = dlg->machine.totalPlays;
+    QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
+    EXPECT_EQ(dlg->machine.totalPlays, plays + 1);
+    EXPECT_TRUE(guide->isVisible());
+
+    // A second F1 brings the same window back, not another one.
+    guide->close();
+    dlg->OnGuideCommand();
+    EXPECT_EQ(dlg->findChildren<CGuideWindow*>().size(), 1);
+    EXPECT_TRUE(guide->isVisible());
+}
+
+// The guide's figures are the machine's tables: every prize of both games, every rung of
+// the ladder and what losing it gives, the stake, the step and the pot's threshold.
+TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
+{
+    CGuideWindow window;
+    const QString text = window.Browser()->toPlainText();
+
+    QStringList wanted = {Euros(stakeEuros) + QString::fromUtf8(" €"), Euros(upperStepEuros),
+                          Euros(megapotPaysFrom) + QString::fromUtf8(" €"), QString::number(collectAtOnceAboveBonus)};
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
+        wanted << Euros(basePrizes[symbol]) + QString::fromUtf8(" €");
+    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree})
+        wanted << Euros(UpperSymbolPrize(symbol)) + QString::fromUtf8(" €");
+    wanted << QString::fromUtf8("%1 créditos de bono").arg(bonusPerExchangedStep);
+    for (const QString& figure : wanted) EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
+
+    // Each rung: its prize, the raised prize and the chance of the draw.
+    const QString euro = QString::fromUtf8(" €");
+    for (const LadderRung& rung : gambleLadder)
+        EXPECT_TRUE(
+            HasRow(text, {Euros(rung.from) + euro, Euros(rung.to) + euro, QString("%1 %").arg(99 - rung.limit)}))
+            << rung.from;
+    // What a lost gamble gives, by LoseGamble: 8.00 gives 11 credits, 80.00 gives 101.
+    EXPECT_TRUE(HasRow(text, {"8.00" + euro, "20.00" + euro, "9 %", QString::fromUtf8("11 créditos")}));
+    EXPECT_TRUE(HasRow(text, {"80.00" + euro, QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
+
+    for (const char* words : {"COBROS", "GASTOS", "RETENCION", "AVANCES", "COBRAR", "JUEGO SUPERIOR", "MEGAPOT",
+                              "CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA", "Tab", "Escape", "Espacio"})
+        EXPECT_TRUE(text.contains(words)) << words;
+}
+
+// Every picture the text shows is one of the machine's, drawn at the window's pixel ratio
+// at exactly the size it is shown, so it is never scaled on screen.
+TEST(GuidePageTest, ThePicturesAreTheMachinesOwnAtThePixelRatio)
+{
+    const GuidePage page = MakeGuidePage();
+    ASSERT_FALSE(page.pictures.empty());
+    CGuideWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const qreal ratio = window.devicePixelRatioF();
+
+    QList<int> shown;
+    for (const GuidePage::Picture& picture : page.pictures) {
+        shown << picture.id;
+        EXPECT_TRUE(page.html.contains("src=\"" + picture.name + "\"")) << picture.name.toStdString();
+        const QVariant resource = window.Browser()->document()->resource(QTextDocument::ImageResource, picture.name);
+        const QPixmap pixmap = resource.value<QPixmap>();
+        ASSERT_FALSE(pixmap.isNull()) << picture.name.toStdString();
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+        EXPECT_EQ(pixmap.size(), (QSizeF(PictureSize(picture.id)) * picture.scale * ratio).toSize());
+    }
+    for (int symbol = Bell; symbol <= BlueBar; ++symbol) EXPECT_TRUE(shown.contains(baseSymbolPicture[symbol]));
+    for (int symbol = GreenDollar; symbol <= Spot; ++symbol) EXPECT_TRUE(shown.contains(upperSymbolPicture[symbol]));
+    EXPECT_TRUE(shown.contains(lampOnPicture));
+    EXPECT_TRUE(shown.contains(payPanel160Lit));
+
+    // Every <img> of the text names a picture of the list.
+    const QRegularExpression image("src=\"([^\"]+)\"");
+    for (auto match = image.globalMatch(page.html); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        EXPECT_TRUE(std::any_of(page.pictures.begin(), page.pictures.end(), [&](const GuidePage::Picture& p) {
+            return p.name == name;
+        })) << name.toStdString();
+    }
+}
+
+// A normal window: it resizes, and its text reflows to the width rather than running off
+// to the side.
+TEST(GuidePageTest, TheTextReflowsToTheWindowsWidth)
+{
+    CGuideWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_NE(window.minimumSize(), window.maximumSize());
+    for (int width : {520, 900}) {
+        window.resize(width, 600);
+        QTest::qWait(20);
+        EXPECT_EQ(window.Browser()->horizontalScrollBar()->maximum(), 0) << width;
+    }
+}
