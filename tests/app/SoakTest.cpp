@@ -134,7 +134,8 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
     for (QAction* menu : soak.menuBar->actions())
         if (menu->menu() != nullptr)
             for (QAction* item : menu->menu()->actions())
-                if (!item->isSeparator()) menuItems.push_back(item);
+                // The dialogs; sizes and full screen only redraw the same machine larger.
+                if (!item->isSeparator() && item->menu() == nullptr && !item->isCheckable()) menuItems.push_back(item);
     ASSERT_EQ(menuItems.size(), 2u);  // "Velocidad" and "Acerca de Mirvo Slot"
 
     // Weights: mostly the game's own buttons, as a player presses them.
