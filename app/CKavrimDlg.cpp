@@ -4,6 +4,7 @@
 
 #include "app/CKavrimDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -201,7 +202,23 @@ void CKavrimDlg::OnSizeCommand(int choice)
 {
     sizeChoice = choice;
     settings.SetWindowSize(choice);
-    if (!fullScreen) ApplyScale(ChosenScale());
+    if (fullScreen) return;
+    ApplyScale(ChosenScale());
+    KeepOnScreen();
+}
+
+// A window grown in place can reach past the screen's edge: it moves back as far as it
+// must, and no further.
+void CKavrimDlg::KeepOnScreen()
+{
+    if (!isVisible()) return;
+    layout()->activate();
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.setSize(size() + (frame.size() - geometry().size()));
+    const QPoint to(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                    std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) move(to);
 }
 
 void CKavrimDlg::OnFullScreenCommand()

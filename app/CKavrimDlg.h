@@ -136,6 +136,7 @@ private:
     void BuildMenu();
     void BuildSizeMenu(QMenu* menu);
     void UpdateSizeMenu();
+    void KeepOnScreen();
     void ConnectButtons();
     DisplaySet Displays();
 
