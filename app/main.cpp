@@ -26,7 +26,7 @@ QStringList& PlatformReasons()
 // Before the application exists, Qt's complaints about a missing window system end in an
 // abort with a page of advice; the player gets one line with Qt's own reason and a
 // failure status instead.
-void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (type == QtFatalMsg) {
         QStringList reasons = PlatformReasons();
@@ -35,11 +35,8 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
         std::fprintf(stderr, "kavrim: no window can be opened: %s\n", qPrintable(reasons.join("; ")));
         std::_Exit(1);
     }
-    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0) {
-        PlatformReasons() << text.simplified();
-        return;
-    }
-    if (type == QtCriticalMsg) std::fprintf(stderr, "kavrim: %s\n", qPrintable(text));
+    // Everything Qt says before the window system is open is about opening it.
+    if (type == QtWarningMsg || type == QtCriticalMsg) PlatformReasons() << text.simplified();
 }
 
 bool SomeDisplayNamed()
