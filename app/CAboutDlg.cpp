@@ -6,12 +6,13 @@
 
 #include <QPixmap>
 
+#include "app/WindowFlags.h"
 #include "ui_CAboutDlg.h"
 
 CAboutDlg::CAboutDlg(const QPixmap& picture, QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CAboutDlg>())
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(boxFlags);
     ui->picture->setPixmap(picture);
     connect(ui->acceptButton, &QPushButton::clicked, this, &CAboutDlg::accept);
 }

@@ -13,6 +13,9 @@ class CKavrimApp : public QApplication {
 public:
     CKavrimApp(int& argc, char** argv);
 
+    // The desktop entry's id, which is also the window's app id and class.
+    static constexpr const char* appId = "org.kavrim.Kavrim";
+
     // Runs the main window; returns when it has ended.
     int InitInstance();
 };

@@ -4,14 +4,20 @@
 
 #include "app/CKavrimDlg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -22,6 +28,8 @@
 #include "app/CloseFade.h"
 #include "app/SoundSettings.h"
 #include "app/ToolTips.h"
+#include "app/WindowFlags.h"
+#include "app/WindowScale.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
@@ -39,6 +47,23 @@ constexpr int litSymbolResources[9] = {188, 194, 195, 193, 196, 190, 191, 189, 1
 constexpr int litUpperSymbolResources[7] = {183, 181, 187, 184, 182, 186, 185};
 constexpr int payPanelResources[9] = {207, 218, 221, 223, 219, 220, 222, 224, 225};
 
+// Around the machine when it fills the screen: black, like a cabinet's front.
+class CCabinet : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::black); }
+};
+
+// A design rectangle at a scale, edges rounded so that neighbours stay neighbours.
+QRect Scaled(const QRect& design, qreal scale)
+{
+    auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    return QRect(QPoint(at(design.left()), at(design.top())),
+                 QPoint(at(design.left() + design.width()) - 1, at(design.top() + design.height()) - 1));
+}
+
 }  // namespace
 
 CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
@@ -47,14 +72,20 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
     if (!clock) clock = std::make_unique<CRealFrameClock>();
 
     setWindowTitle("Mirvo Slot Machine");
-    // A fixed window with a minimize box and a close box, no maximize box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(mainWindowFlags);
 
-    surface = new CRetainedSurface(this);
+    cabinet = new CCabinet(this);
+    surface = new CRetainedSurface(cabinet);
     ui.setupUi(surface);
-    surface->setFixedSize(663, 548);
+    surface->setFixedSize(designSize);
     surface->fullRedraw = [this]() { OnPaint(); };
+    designFont = surface->font();
+    for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        designGeometry.emplace_back(control, control->geometry());
+
+    auto* centred = new QGridLayout(cabinet);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addWidget(surface, 0, 0, Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +93,7 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     BuildMenu();
     layout->setMenuBar(menuBar);
-    layout->addWidget(surface);
+    layout->addWidget(cabinet);
 
     timer.setParent(this);
     connect(&timer, &QTimer::timeout, this, [this]() { OnTimer(); });
@@ -111,15 +142,131 @@ void CKavrimDlg::DoDataExchange()
 void CKavrimDlg::BuildMenu()
 {
     menuBar = new QMenuBar(this);
-    QMenu* options = menuBar->addMenu("Opciones");
-    connect(options->addAction("Velocidad"), &QAction::triggered, this, [this]() { OnSpeedCommand(); });
-    connect(options->addAction("Contadores"), &QAction::triggered, this, [this]() { OnMetersCommand(); });
+    QMenu* options = menuBar->addMenu("&Opciones");
+    connect(options->addAction("&Velocidad"), &QAction::triggered, this, [this]() { OnSpeedCommand(); });
+    connect(options->addAction("&Contadores"), &QAction::triggered, this, [this]() { OnMetersCommand(); });
     AddSoundMenu(*options, *this, sound);
-    QMenu* help = menuBar->addMenu("Ayuda");
-    QAction* howToPlay = help->addAction(QString::fromUtf8("Cómo se juega"));
+    BuildSizeMenu(options->addMenu("&Tamaño"));
+    fullScreenAction = options->addAction("&Pantalla completa");
+    fullScreenAction->setCheckable(true);
+    fullScreenAction->setShortcut(Qt::Key_F11);
+    addAction(fullScreenAction);  // F11 also where the menu bar is hidden
+    connect(fullScreenAction, &QAction::triggered, this, [this]() { OnFullScreenCommand(); });
+
+    QMenu* help = menuBar->addMenu("&Ayuda");
+    QAction* howToPlay = help->addAction(QString::fromUtf8("&Cómo se juega"));
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     connect(howToPlay, &QAction::triggered, this, [this]() { OnGuideCommand(); });
-    connect(help->addAction("Acerca de Mirvo Slot"), &QAction::triggered, this, [this]() { OnAboutCommand(); });
+    connect(help->addAction("&Acerca de Mirvo Slot"), &QAction::triggered, this, [this]() { OnAboutCommand(); });
+
+    // F10 opens the first menu, as on other desktops.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this]() {
+        if (menuBar->isVisible()) menuBar->setActiveAction(menuBar->actions().constFirst());
+    });
+}
+
+void CKavrimDlg::BuildSizeMenu(QMenu* menu)
+{
+    sizeActions = new QActionGroup(this);
+    auto add = [&](const QString& text, int choice) {
+        QAction* item = menu->addAction(text);
+        item->setCheckable(true);
+        item->setData(choice);
+        sizeActions->addAction(item);
+        connect(item, &QAction::triggered, this, [this, choice]() { OnSizeCommand(choice); });
+    };
+    for (int percent : sizeChoices) add(QString("%1 %").arg(percent), percent);
+    add("&Ajustado a la pantalla", CSettings::fitToScreen);
+    connect(menu, &QMenu::aboutToShow, this, [this]() { UpdateSizeMenu(); });
+}
+
+// Sizes that do not fit the screen are not offered; the size in use is checked.
+void CKavrimDlg::UpdateSizeMenu()
+{
+    const qreal fitting = FittingScale();
+    int shown = sizeChoice;
+    if (shown == CSettings::noChoice) shown = fitting >= 1.0 ? 100 : CSettings::fitToScreen;
+    for (QAction* item : sizeActions->actions()) {
+        const int choice = item->data().toInt();
+        item->setEnabled(choice == CSettings::fitToScreen || choice / 100.0 <= fitting);
+        item->setChecked(choice == shown);
+    }
+}
+
+qreal CKavrimDlg::FittingScale() const
+{
+    QSize extra(0, menuBar->sizeHint().height());
+    // The frame is known once the window manager has framed the window.
+    if (isVisible() && !fullScreen) extra += frameGeometry().size() - geometry().size();
+    return LargestFittingScale(designSize, extra, screen()->availableGeometry().size());
+}
+
+qreal CKavrimDlg::ChosenScale() const
+{
+    return ScaleForChoice(sizeChoice, FittingScale());
+}
+
+void CKavrimDlg::OnSizeCommand(int choice)
+{
+    sizeChoice = choice;
+    settings.SetWindowSize(choice);
+    if (fullScreen) return;
+    ApplyScale(ChosenScale());
+    KeepOnScreen();
+}
+
+// A window grown in place can reach past the screen's edge: it moves back as far as it
+// must, and no further.
+void CKavrimDlg::KeepOnScreen()
+{
+    if (!isVisible()) return;
+    layout()->activate();
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.setSize(size() + (frame.size() - geometry().size()));
+    const QPoint to(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                    std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) move(to);
+}
+
+void CKavrimDlg::OnFullScreenCommand()
+{
+    fullScreen = !fullScreen;
+    fullScreenAction->setChecked(fullScreen);
+    if (fullScreen) {
+        // The window lets go of its fixed size; the cabinet centres the machine on black.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        menuBar->hide();
+        ApplyScale(LargestFittingScale(designSize, QSize(), screen()->geometry().size()));
+        showFullScreen();
+    } else {
+        showNormal();
+        menuBar->show();
+        ApplyScale(ChosenScale());
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}
+
+void CKavrimDlg::ApplyScale(qreal scale)
+{
+    if (scale != machineScale) {
+        machineScale = scale;
+        surface->setFixedSize(Scaled(QRect(QPoint(0, 0), designSize), scale).size());
+        QFont font = designFont;
+        font.setPointSizeF(designFont.pointSizeF() * scale);
+        surface->setFont(font);
+        for (const auto& [control, geometry] : designGeometry) control->setGeometry(Scaled(geometry, scale));
+        for (CLedDisplay* display : std::initializer_list<CLedDisplay*>{ui.display1055, ui.display1056, ui.display1070,
+                                                                        ui.display1071, ui.display1083, ui.display1093})
+            display->SetCellScale(scale);
+    }
+    LoadPictures(devicePixelRatioF());
+    surface->RequestFullRedraw();
 }
 
 void CKavrimDlg::ConnectButtons()
@@ -142,11 +289,13 @@ void CKavrimDlg::OnInitDialog()
     if (!machine.VerifyValues()) {
         QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
                         QMessageBox::Ok, this);
+        box.setWindowFlags(boxFlags);
         box.exec();
     }
     SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
 
-    LoadPictures(devicePixelRatioF());
+    sizeChoice = settings.WindowSize();
+    ApplyScale(ChosenScale());
     reelSpeed = 0;
     game.SetUpDisplays();
     EnableGameButtons(false);
@@ -156,8 +305,10 @@ void CKavrimDlg::OnInitDialog()
     HideAuxiliaryControls();
 }
 
-void CKavrimDlg::LoadPictures(qreal ratio)
+void CKavrimDlg::LoadPictures(qreal screenRatio)
 {
+    // Made at the machine's scale as well, so that a larger machine is drawn, not stretched.
+    const qreal ratio = screenRatio * machineScale;
     auto load = [&](QPixmap* pictures, const int* resources, int count) {
         for (int i = 0; i < count; ++i) {
             pictures[i] = RenderPicture(resources[i], ratio);
@@ -174,13 +325,19 @@ void CKavrimDlg::LoadPictures(qreal ratio)
     load(&lampOnPicture, &::lampOnPicture, 1);
     load(payPanelPictures, payPanelResources, 9);
 
-    const QPixmap separator = RenderPicture(separatorPicture, ratio);
+    // The labels show their pictures at the screen's ratio: machineScale times larger.
+    auto onLabel = [&](int resource) {
+        QPixmap picture = RenderPicture(resource, ratio);
+        picture.setDevicePixelRatio(screenRatio);
+        return picture;
+    };
+    const QPixmap separator = onLabel(separatorPicture);
     ui.separatorAboveMessage->setPixmap(separator);
     ui.separatorBelowMessage->setPixmap(separator);
     ui.separatorBelowReels->setPixmap(separator);
-    ui.banner->setPixmap(RenderPicture(bannerPicture, ratio));
+    ui.banner->setPixmap(onLabel(bannerPicture));
 
-    surface->Prepare(ratio);
+    surface->Prepare(screenRatio, machineScale);
 }
 
 void CKavrimDlg::HideAuxiliaryControls()
@@ -246,13 +403,15 @@ QString CKavrimDlg::ValuesFilePath() const
 
 void CKavrimDlg::OnCloseWindow()
 {
-    setWindowOpacity(1.0);
+    const FadeWay fade = FadeWayOfPlatform();
+    if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
     QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
+    farewell.setWindowFlags(boxFlags);
     farewell.exec();
 
     // The game is over for the player: no tick runs behind a window that is fading away.
     timer.stop();
-    FadeOut(*this, fadeStepMilliseconds);
+    FadeOut(*this, fadeStepMilliseconds, fade);
     ReleasePictures();
 }
 

@@ -6,12 +6,16 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QDialog>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 
+#include "app/CSettings.h"
 #include "app/C_Cifrax.h"
 #include "app/C_Letrax.h"
 #include "game/CKavrimGame.h"
@@ -23,6 +27,9 @@
 
 class CGuideWindow;
 class CMetersWindow;
+class QAction;
+class QActionGroup;
+class QMenu;
 class QMenuBar;
 
 // The main window: the machine, its pictures and displays, and the routing of every
@@ -50,6 +57,12 @@ public:
     // any save).
     QString ValuesFilePath() const;
     bool ValuesSaveWorks() const { return lastSaveWorked; }
+    // "Opciones" / "Tamaño": the machine at a size in per cent (100, 125, 150, 200) or the
+    // largest that fits the screen (CSettings::fitToScreen); kept for the next start.
+    void OnSizeCommand(int choice);
+    // "Opciones" / "Pantalla completa" and F11: the machine alone on the screen, centred at
+    // the largest size that fits, on black; again, back to the window.
+    void OnFullScreenCommand();
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
     // Enter end the window without it.
     void OnCloseWindow();
@@ -89,12 +102,29 @@ public:
     QPixmap payPanelPictures[9];
     QIcon icon;
 
+    // The machine's size: its scale against the design size, the player's choice, and
+    // whether it fills the screen.
+    qreal machineScale = 1.0;
+    int sizeChoice = CSettings::noChoice;
+    bool fullScreen = false;
+    static constexpr QSize designSize{663, 548};
+    // Draws the machine `scale` times its design size: places and letters scaled, pictures
+    // made anew at that scale so they stay sharp, then the whole machine redrawn.
+    void ApplyScale(qreal scale);
+    // The largest scale at which the window fits the screen's available area.
+    qreal FittingScale() const;
+    // The scale of the player's choice, within what fits.
+    qreal ChosenScale() const;
+
     CMachine machine;
     int reelSpeed = 0;
 
     Ui::KavrimDlg ui;
     CRetainedSurface* surface;  // the client area, below the menu bar
     QMenuBar* menuBar;
+    QWidget* cabinet;  // around the client area: black where the machine does not cover it
+    QActionGroup* sizeActions;
+    QAction* fullScreenAction;
     QTimer timer;  // the one game timer
     CSound sound;
     CKavrimGame game;
@@ -121,10 +151,16 @@ private:
     void HideAuxiliaryControls();
     void ReleasePictures();
     void BuildMenu();
+    void BuildSizeMenu(QMenu* menu);
+    void UpdateSizeMenu();
+    void KeepOnScreen();
     void ConnectButtons();
     DisplaySet Displays();
 
     std::unique_ptr<CFrameClock> clock;
+    CSettings settings;
+    std::vector<std::pair<QWidget*, QRect>> designGeometry;  // the client area's controls
+    QFont designFont;
     std::map<int, const QPixmap*> picturesById;
     bool exchanged = false;
     bool playHadFocus = false;

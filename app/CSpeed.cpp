@@ -6,13 +6,14 @@
 
 #include <QButtonGroup>
 
+#include "app/WindowFlags.h"
 #include "ui_CSpeed.h"
 
 CSpeed::CSpeed(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::CSpeed>()), speedButtons(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(boxFlags);
 
     // The speed is the button's place among the radio buttons; the group box that stands
     // between "Muy Rápido" and "Extra Rápido" is not one of them.

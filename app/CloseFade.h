@@ -13,6 +13,12 @@ class QWidget;
 inline constexpr int fadeStepCount = 101;
 std::array<int, fadeStepCount> FadeAlphas();
 
-// Fades the window out through its opacity, pausing stepMilliseconds between steps so a
-// player sees it. Where the window system has no opacity, nothing shows and nothing fails.
-void FadeOut(QWidget& window, int stepMilliseconds);
+// How the window fades: through its opacity, where the window system changes a whole
+// window's opacity (X11), or by drawing its own picture ever darker over black, where it
+// cannot (Wayland, the offscreen platform).
+enum class FadeWay { Opacity, Drawn };
+FadeWay FadeWayOfPlatform();
+
+// Fades the window out, pausing stepMilliseconds between steps so a player sees it. The
+// drawn fade leaves a black veil over the window until it closes.
+void FadeOut(QWidget& window, int stepMilliseconds, FadeWay way = FadeWayOfPlatform());

@@ -44,8 +44,8 @@ void AddSoundMenu(QMenu& options, QWidget& window, CSound& sound)
     sound.SetVolume(kept.volume);
     auto keep = [&sound]() { SoundSettings{sound.Enabled(), sound.Volume()}.Save(); };
 
-    QMenu* menu = options.addMenu("Sonido");
-    QAction* on = menu->addAction("Activado");
+    QMenu* menu = options.addMenu("&Sonido");
+    QAction* on = menu->addAction("&Activado");
     on->setCheckable(true);
     on->setChecked(sound.Enabled());
     on->setShortcut(Qt::Key_M);

@@ -13,10 +13,11 @@ CRetainedSurface::CRetainedSurface(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CRetainedSurface::Prepare(qreal devicePixelRatio)
+void CRetainedSurface::Prepare(qreal devicePixelRatio, qreal pictureScale)
 {
+    scale = pictureScale;
     picture = QPixmap(size() * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio * scale);
     picture.fill(palette().color(QPalette::Window));
     pending = QRegion();
 }
@@ -52,7 +53,16 @@ void CRetainedSurface::Flush()
     pending = QRegion();
     if (!isVisible()) return;
     ++flushes;
-    repaint(region);
+    if (scale == 1.0) {
+        repaint(region);
+        return;
+    }
+    QRegion shown;
+    for (const QRect& r : region) {
+        const QRectF scaled(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale);
+        shown += scaled.toAlignedRect();
+    }
+    repaint(shown);
 }
 
 void CRetainedSurface::RequestFullRedraw()
@@ -77,8 +87,9 @@ void CRetainedSurface::paintEvent(QPaintEvent* event)
         pending = QRegion();
     }
     QPainter painter(this);
+    // Picture pixels per widget pixel: the screen's ratio, whatever the scale.
+    const qreal ratio = picture.devicePixelRatio() / scale;
     for (const QRect& r : event->region()) {
-        const qreal ratio = picture.devicePixelRatio();
         painter.drawPixmap(QRectF(r), picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
 }

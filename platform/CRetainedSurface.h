@@ -20,8 +20,10 @@ public:
     explicit CRetainedSurface(QWidget* parent = nullptr);
 
     // Makes the backing picture for the widget's size at the given pixel ratio, filled
-    // with the window's background.
-    void Prepare(qreal devicePixelRatio);
+    // with the window's background. A scale other than 1 shows the picture that many times
+    // larger: drawings keep their design coordinates (the widget's size / scale) and are
+    // made at devicePixelRatio x scale, so they stay sharp.
+    void Prepare(qreal devicePixelRatio, qreal scale = 1.0);
 
     // Copies the whole picture, or its `source` rectangle (logical pixels), to `at`.
     // showNow: repaint at once; otherwise the rectangle waits for Flush.
@@ -37,6 +39,7 @@ public:
     std::function<void()> fullRedraw;
 
     const QPixmap& Picture() const { return picture; }
+    qreal Scale() const { return scale; }
     long long Flushes() const { return flushes; }
 
 protected:
@@ -45,7 +48,8 @@ protected:
 
 private:
     QPixmap picture;
-    QRegion pending;  // drawn, not shown yet
+    QRegion pending;  // drawn, not shown yet (design coordinates)
+    qreal scale = 1.0;
     bool fullRedrawDue = false;
     bool painting = false;  // inside paintEvent: draw into the picture only
     long long flushes = 0;

@@ -138,6 +138,9 @@ void Letrel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    // A cell drawn larger than its design draws the same lines larger, as vectors.
+    const qreal scale = width() / (360.0 / twipsPerPixel);
+    if (scale > 0 && scale != 1.0) painter.scale(scale, scale);
     // Lines cross near their ends: dim ones go first so a lit line is never cut by them.
     for (const CLineShape& segment : segments) {
         if (segment.color != state.onColor) segment.Paint(painter);

@@ -57,6 +57,15 @@ QSize CLedDisplay::sizeHint() const
     return QSize(first->width() * ledCount(), first->height());
 }
 
+void CLedDisplay::SetCellScale(qreal scale)
+{
+    if (traits.cellsFollowHeight || scale <= 0) return;
+    const QSize size(static_cast<int>(std::lround(traits.firstCell.width() * scale)),
+                     static_cast<int>(std::lround(traits.firstCell.height() * scale)));
+    for (QWidget* cell : cells) cell->resize(size);
+    if (placed) PlaceCells();
+}
+
 short CLedDisplay::numLed(short val)
 {
     if (val >= 1) {

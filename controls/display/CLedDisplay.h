@@ -50,6 +50,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Draws every cell `scale` times its design size, for a window drawn larger or smaller
+    // (1 is the design size). Cells that follow the control's height need no call: resizing
+    // the control scales them.
+    void SetCellScale(qreal scale);
+
 protected:
     CLedDisplay(const CDisplayTraits& traits, QWidget* parent);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include "app/CloseFade.h"
@@ -19,10 +21,30 @@ TEST(CloseFade, RunsFromOpaqueToInvisibleInIntegerSteps)
     for (size_t i = 1; i < alphas.size(); ++i) EXPECT_LT(alphas[i], alphas[i - 1]);
 }
 
-TEST(CloseFade, LeavesTheWindowTransparent)
+TEST(CloseFade, TheWindowEndsInvisibleEitherWayAndWithoutAWord)
 {
-    QWidget window;
-    window.show();
-    FadeOut(window, 0);
-    EXPECT_DOUBLE_EQ(window.windowOpacity(), 0.0);
+    // The offscreen platform, like Wayland, cannot change a window's opacity.
+    EXPECT_EQ(FadeWayOfPlatform(), FadeWay::Drawn);
+
+    static int warnings = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type != QtDebugMsg) ++warnings;
+        });
+    QWidget drawn;
+    drawn.setStyleSheet("background: white");
+    drawn.resize(120, 80);
+    drawn.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
+    FadeOut(drawn, 0, FadeWay::Drawn);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_DOUBLE_EQ(drawn.windowOpacity(), 1.0);
+    const QImage last = drawn.grab().toImage();
+    for (QPoint at : {QPoint(0, 0), QPoint(60, 40), QPoint(119, 79)}) EXPECT_EQ(last.pixelColor(at), QColor(Qt::black));
+
+    QWidget faded;
+    faded.show();
+    FadeOut(faded, 0, FadeWay::Opacity);  // here a hundred warnings, kept quiet
+    qInstallMessageHandler(previous);
+    EXPECT_DOUBLE_EQ(faded.windowOpacity(), 0.0);
 }

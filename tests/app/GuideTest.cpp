@@ -30,8 +30,8 @@ QStringList MenuItems(CKavrimDlg& dlg, const char* menu)
 {
     QStringList items;
     for (QAction* top : dlg.menuBar->actions())
-        if (top->text() == menu)
-            for (QAction* item : top->menu()->actions()) items << item->text();
+        if (QString(top->text()).remove(u'&') == menu)
+            for (QAction* item : top->menu()->actions()) items << QString(item->text()).remove(u'&');
     return items;
 }
 
@@ -49,7 +49,8 @@ TEST_F(GuideTest, TheMenusHoldTheGuideBeforeTheAboutBoxAndTheMeters)
 {
     Open();
     EXPECT_EQ(MenuItems(*dlg, "Ayuda"), (QStringList{QString::fromUtf8("Cómo se juega"), "Acerca de Mirvo Slot"}));
-    EXPECT_EQ(MenuItems(*dlg, "Opciones"), (QStringList{"Velocidad", "Contadores"}));
+    EXPECT_EQ(MenuItems(*dlg, "Opciones"),
+              (QStringList{"Velocidad", "Contadores", "Sonido", QString::fromUtf8("Tamaño"), "Pantalla completa"}));
 }
 
 // F1 opens the guide beside the machine: no modal window, and the machine still plays.

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/CAboutDlg.h"
 #include "app/CSpeed.h"
@@ -105,11 +110,90 @@ TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
     dlg->close();
     EXPECT_EQ(farewell, "Gracias por jugar!");
     EXPECT_EQ(farewellIcon, QMessageBox::Information);
-    EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 0.0);
+    // The offscreen platform, like Wayland, has no window opacity: the fade is drawn and
+    // the window's last picture is black.
+    EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);
+    EXPECT_EQ(dlg->grab().toImage().pixelColor(330, 300), QColor(Qt::black));
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(dlg->symbolPictures[0].isNull());
     EXPECT_TRUE(dlg->payPanelPictures[8].isNull());
 
     // Nothing is drawn from released pictures, and nothing fails either.
     dlg->DrawPicture(::lampOnPicture, 10, 150);
+}
+
+TEST_F(MenuAndCloseTest, TheWindowIsANormalOneAndItsDialogsStayWithIt)
+{
+    Open();
+    EXPECT_EQ(dlg->windowType(), Qt::Window);
+    EXPECT_TRUE(dlg->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dlg->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dlg->windowModality(), Qt::NonModal);
+
+    std::vector<std::string> seen;
+    auto check = [&](QDialog* box, const char* name) {
+        seen.push_back(name);
+        EXPECT_EQ(box->windowType(), Qt::Dialog) << name;
+        EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << name;
+        EXPECT_FALSE(box->windowFlags() & Qt::WindowContextHelpButtonHint) << name;
+        EXPECT_EQ(box->windowHandle()->transientParent(), dlg->windowHandle()) << name;
+    };
+    WhenModalOpens<CSpeed>([&](CSpeed* dialog) {
+        check(dialog, "speed");
+        dialog->reject();
+    });
+    dlg->OnSpeedCommand();
+    WhenModalOpens<CAboutDlg>([&](CAboutDlg* dialog) {
+        check(dialog, "about");
+        dialog->reject();
+    });
+    dlg->OnAboutCommand();
+    dlg->fadeStepMilliseconds = 0;
+    WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        check(box, "farewell");
+        box->accept();
+    });
+    dlg->close();
+    EXPECT_EQ(seen, (std::vector<std::string>{"speed", "about", "farewell"}));
+}
+
+TEST_F(MenuAndCloseTest, TheMenusAnswerTheKeyboard)
+{
+    Open();
+    // The texts are the machine's own, each with one letter underlined, none twice in a menu.
+    QStringList menus, items;
+    for (QAction* menu : dlg->menuBar->actions()) {
+        menus << menu->text();
+        QList<QChar> letters;
+        for (QAction* item : menu->menu()->actions()) {
+            items << QString(item->text()).remove(u'&');
+            const int mark = item->text().indexOf(u'&');
+            ASSERT_GE(mark, 0) << item->text().toStdString();
+            EXPECT_FALSE(letters.contains(item->text()[mark + 1].toLower())) << item->text().toStdString();
+            letters << item->text()[mark + 1].toLower();
+        }
+    }
+    EXPECT_EQ(menus, QStringList({"&Opciones", "&Ayuda"}));
+    EXPECT_TRUE(items.contains("Velocidad"));
+    EXPECT_TRUE(items.contains("Acerca de Mirvo Slot"));
+
+    QMenu* options = dlg->menuBar->actions()[0]->menu();
+    QMenu* help = dlg->menuBar->actions()[1]->menu();
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QMenu* opens;
+    };
+    const Row rows[] = {
+        {Qt::Key_F10, Qt::NoModifier, options},
+        {Qt::Key_O, Qt::AltModifier, options},
+        {Qt::Key_A, Qt::AltModifier, help},
+    };
+    for (const Row& row : rows) {
+        QTest::keyClick(dlg.get(), row.key, row.modifiers);
+        EXPECT_TRUE(WaitUntil([&]() { return row.opens->isVisible(); }, 1000)) << row.key;
+        row.opens->close();
+        dlg->menuBar->setActiveAction(nullptr);
+        ASSERT_TRUE(WaitUntil([&]() { return !row.opens->isVisible(); }, 1000));
+    }
 }

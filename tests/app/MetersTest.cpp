@@ -34,9 +34,9 @@ CMachine OldMachine()
 CMetersWindow* OpenMeters(CKavrimDlg& dlg)
 {
     for (QAction* top : dlg.menuBar->actions())
-        if (top->text() == "Opciones")
+        if (QString(top->text()).remove(u'&') == "Opciones")
             for (QAction* item : top->menu()->actions())
-                if (item->text() == "Contadores") item->trigger();
+                if (QString(item->text()).remove(u'&') == "Contadores") item->trigger();
     return dlg.findChild<CMetersWindow*>();
 }
 

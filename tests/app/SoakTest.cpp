@@ -134,8 +134,10 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
     for (QAction* menu : soak.menuBar->actions())
         if (menu->menu() != nullptr)
             for (QAction* item : menu->menu()->actions())
-                if (!item->isSeparator() && item->menu() == nullptr) menuItems.push_back(item);
-    // "Velocidad", "Contadores", "Cómo se juega" and "Acerca de Mirvo Slot" (not "Sonido"'s).
+                // The windows and dialogs; sizes, full screen and sound only change how the same
+                // machine is shown or heard.
+                if (!item->isSeparator() && item->menu() == nullptr && !item->isCheckable()) menuItems.push_back(item);
+    // "Velocidad", "Contadores", "Cómo se juega" and "Acerca de Mirvo Slot".
     ASSERT_EQ(menuItems.size(), 4u);
 
     // Weights: mostly the game's own buttons, as a player presses them.

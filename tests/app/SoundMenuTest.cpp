@@ -23,7 +23,7 @@ struct SoundMenuTest : WindowFixture {
     QAction* Action(const QString& text) const
     {
         for (QAction* action : dlg->findChildren<QAction*>())
-            if (action->text() == text) return action;
+            if (QString(action->text()).remove(u'&') == text) return action;
         return nullptr;
     }
 
