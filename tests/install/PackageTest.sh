@@ -23,6 +23,8 @@ for f in ./usr/games/kavrim ./usr/lib/$multiarch/kavrim/libCifrax.so.2 ./usr/sha
          ./usr/share/applications/org.kavrim.Kavrim.desktop ./usr/share/doc/kavrim/copyright; do
   grep -q " $f" <<<"$contents" || { echo "package: $f missing" >&2; exit 1; }
 done
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.kavrim.Kavrim.desktop)
+grep -qx 'Exec=/usr/games/kavrim' <<<"$entry" || { echo "package: the menu entry does not start /usr/games/kavrim" >&2; exit 1; }
 
 # Not one error or warning: lintian prints nothing then (beyond its own caution when run
 # as root).
