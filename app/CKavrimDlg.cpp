@@ -17,6 +17,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
+#include "app/SoundSettings.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
@@ -107,6 +108,7 @@ void CKavrimDlg::BuildMenu()
     menuBar = new QMenuBar(this);
     QMenu* options = menuBar->addMenu("Opciones");
     connect(options->addAction("Velocidad"), &QAction::triggered, this, [this]() { OnSpeedCommand(); });
+    AddSoundMenu(*options, *this, sound);
     QMenu* help = menuBar->addMenu("Ayuda");
     connect(help->addAction("Acerca de Mirvo Slot"), &QAction::triggered, this, [this]() { OnAboutCommand(); });
 }

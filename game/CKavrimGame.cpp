@@ -4,6 +4,14 @@
 
 #include "game/CKavrimGame.h"
 
+#include "machine/CMachine.h"
+
 CKavrimGame::CKavrimGame(CMachine& machine, int& reelSpeed, IPresentation& presentation, const DisplaySet& displays)
-    : machine(machine), reelSpeed(reelSpeed), presentation(presentation), displays(displays)
-{}
+    : machine(machine),
+      reelSpeed(reelSpeed),
+      presentation(presentation),
+      displays(displays),
+      shows(presentation.Shows())
+{
+    machine.messageShown = shows;
+}

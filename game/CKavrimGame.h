@@ -86,4 +86,5 @@ private:
     int& reelSpeed;
     IPresentation& presentation;
     DisplaySet displays;
+    const bool shows;  // presentation.Shows(): pictures are drawn and messages formatted
 };

@@ -102,11 +102,12 @@ void CKavrimGame::DrawPayPanel()
 {
     if (machine.ladderPhase == 3) {
         // After a lost gamble: BONUS once, then the blink starts over.
-        presentation.DrawPicture(payPanelBonusLit, payPanelX, payPanelY);
+        if (shows) presentation.DrawPicture(payPanelBonusLit, payPanelX, payPanelY);
         machine.ladderPhase = 0;
         return;
     }
     machine.ladderPhase = machine.ladderPhase == 0 ? 1 : 0;
+    if (!shows) return;  // the phase moves on all the same
 
     int picture = payPanelNoneLit;
     if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised)

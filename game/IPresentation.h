@@ -29,6 +29,9 @@ public:
     // False for a presentation that shows nothing (the simulator): spins and rolls then
     // skip their frames, which never change the machine, and end at once.
     virtual bool Animates() const { return true; }
+    // False for a presentation nobody sees (the simulator): the game then draws no
+    // stopped pictures and formats no message text. Asked once, when the game is made.
+    virtual bool Shows() const { return true; }
     // Wall-clock time in whole seconds, which the speed calibration measures with.
     virtual std::time_t CurrentSeconds() = 0;
 

@@ -27,6 +27,7 @@ int ColumnX(int reel)
 
 void CKavrimGame::DrawReel(int reel)
 {
+    if (!shows) return;
     const int* slots = machine.reels[reel - 1];
     // Top row first: slot 2 at the top of the window, slot 0 at the bottom.
     for (int slot = 2; slot >= 0; --slot) {
@@ -70,7 +71,9 @@ void SpinPasses(CKavrimGame& game, IPresentation& presentation, int reelSpeed, s
 void CKavrimGame::SpinAll()
 {
     // Reel 1 turns three passes, reel 2 five and reel 3 six: they stop left to right.
-    // Fixed sets, no allocation: the simulator spins millions of times a second.
+    // Fixed sets, no allocation: the simulator spins millions of times a second, and shows
+    // nothing, so for it a spin is nothing at all.
+    if (!shows) return;
     static constexpr int allThree[] = {1, 2, 3};
     SpinPasses(*this, presentation, reelSpeed, allThree, 3);
     DrawReel(1);
@@ -82,6 +85,7 @@ void CKavrimGame::SpinAll()
 
 void CKavrimGame::SpinReels(std::initializer_list<int> reels)
 {
+    if (!shows) return;
     // Each reel once, in reel order.
     bool turns[4] = {};
     for (int reel : reels)

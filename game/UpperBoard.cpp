@@ -40,7 +40,7 @@ bool IsUpperSymbol(int symbol)
 
 void CKavrimGame::DrawUpperColumn(int column)
 {
-    if (column < 0 || column > 2) return;
+    if (!shows || column < 0 || column > 2) return;
     for (int level = 2; level >= 0; --level) {
         const int cell = 3 * column + level;
         const int symbol = machine.upperBoard[cell];
@@ -54,7 +54,7 @@ void CKavrimGame::DrawLitCell(int cell)
     DrawUpperColumn(0);
     DrawUpperColumn(1);
     DrawUpperColumn(2);
-    if (cell < 0 || cell > 8) return;
+    if (!shows || cell < 0 || cell > 8) return;
     const int symbol = machine.upperBoard[cell];
     // Luck has no lit drawing: its cell stays as the board drew it.
     if (IsUpperSymbol(symbol) && symbol != Luck)
@@ -63,7 +63,7 @@ void CKavrimGame::DrawLitCell(int cell)
 
 void CKavrimGame::DrawLine(int line, bool lit)
 {
-    if (line < 1 || line > upperLineCount) return;
+    if (!shows || line < 1 || line > upperLineCount) return;
     // Light the line plays on a board of pouches, so a line is drawn as pouches whatever
     // the cells hold.
     const int picture = lit ? litUpperSymbolPicture[Pouch] : upperSymbolPicture[Pouch];
@@ -72,6 +72,7 @@ void CKavrimGame::DrawLine(int line, bool lit)
 
 void CKavrimGame::DrawLampsOff()
 {
+    if (!shows) return;
     for (int lamp = 0; lamp < lampCount; ++lamp)
         presentation.DrawPicture(lampOffPicture, lampLeft + lampWidth * lamp, lampTop);
 }
@@ -80,12 +81,13 @@ void CKavrimGame::DrawLampOn(int lamp)
 {
     if (lamp == lampCount) lamp = Roll(lampCount);
     DrawLampsOff();
-    if (lamp < 0 || lamp >= lampCount) return;
+    if (!shows || lamp < 0 || lamp >= lampCount) return;
     presentation.DrawPicture(lampOnPicture, lampLeft + lampWidth * lamp, lampTop);
 }
 
 void CKavrimGame::RollUpperBoard()
 {
+    if (!shows) return;
     // The speed only ever holds 0..4; anything else rolls as the nearest of them.
     const int speed = reelSpeed < 0 ? 0 : (reelSpeed > 4 ? 4 : reelSpeed);
     const int step = frameStep[speed];

@@ -9,6 +9,7 @@
 
 void CMachine::SetMessage(const char* format, ...)
 {
+    if (!messageShown) return;
     va_list args;
     va_start(args, format);
     std::vsnprintf(message, sizeof message, format, args);

@@ -64,8 +64,11 @@ public:
     int multiplyAmounts[8] = {4, 4, 4, 4, 4, 4, 4, 4};
     int multiplyFactor = 1;
     int multiplyAmount = 4;
+    // False when nobody sees the message line (the simulator): SetMessage then writes
+    // nothing. The rules never read the message.
+    bool messageShown = true;
 
-    // printf-style into message, cut to 199 characters.
+    // printf-style into message, cut to 199 characters; nothing while !messageShown.
     void SetMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // Base game: decision of a paid play.

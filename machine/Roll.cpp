@@ -4,15 +4,7 @@
 
 #include "machine/Roll.h"
 
-namespace {
-unsigned int rollState = 1;
-}
-
-int Roll(int n)
-{
-    rollState = rollState * 214013u + 2531011u;  // unsigned: wraps modulo 2^32
-    return static_cast<int>((rollState >> 16) & 0x7FFFu) % n;
-}
+constinit thread_local unsigned int rollState = 1;
 
 void SeedRoll(unsigned int seed)
 {

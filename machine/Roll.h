@@ -8,8 +8,17 @@
 // state = state x 214013 + 2531011, each draw giving bits 16 to 30 of the new state.
 // Sharing it is what lets one seed reproduce a whole session of base and upper plays.
 
-// The next draw modulo n (n > 0): 0 to n - 1.
-int Roll(int n);
+// Each thread has its own sequence: the window plays on one thread, and the simulator plays
+// each machine of a hall on one thread, from that machine's own seed.
+extern constinit thread_local unsigned int rollState;
+
+// The next draw modulo n (n > 0): 0 to n - 1. Inline, so that a draw with a constant n
+// costs a multiplication rather than a division.
+inline int Roll(int n)
+{
+    rollState = rollState * 214013u + 2531011u;  // unsigned: wraps modulo 2^32
+    return static_cast<int>((rollState >> 16) & 0x7FFFu) % n;
+}
 
 // Starts the sequence again from seed. The window seeds it from the clock.
 void SeedRoll(unsigned int seed);

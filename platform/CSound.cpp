@@ -4,8 +4,7 @@
 
 #include "platform/CSound.h"
 
-#include <chrono>
-#include <cstdlib>
+#include <algorithm>
 #include <thread>
 
 #include <fcntl.h>
@@ -13,32 +12,23 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace {
 
+Q_LOGGING_CATEGORY(soundLog, "kavrim.sound")
+
 constexpr int channel = 0;  // one sound at a time
+// The output's one format, whatever the device wants (SDL converts): the converted waves
+// then stay good from one opening to the next.
 constexpr int outputRate = 44100;
-
-}  // namespace
-
-CSound::CSound()
-{
-    open = Open();
-}
-
-CSound::~CSound()
-{
-    if (!open) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks)
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-namespace {
+constexpr Uint16 outputFormat = AUDIO_S16SYS;
+constexpr int outputChannels = 2;
+constexpr int bytesPerFrame = 2 * outputChannels;
+// About 23 ms a buffer: a sound starts at once and the mixer wakes seldom.
+constexpr int outputFrames = 1024;
 
 // The sound libraries below SDL report every device they fail to open on the error
 // output; a machine without sound card is normal here, so they are kept quiet meanwhile.
@@ -63,29 +53,113 @@ private:
     int saved;
 };
 
+// SDL keeps calling the mixer of an output whose device or server has gone, but marks it
+// stopped; the mixer's is the only output this program opens.
+bool SdlOutputLost()
+{
+    constexpr SDL_AudioDeviceID mostDevices = 16;
+    for (SDL_AudioDeviceID id = 1; id <= mostDevices; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return false;
+    return true;
+}
+
 }  // namespace
 
-bool CSound::Open()
+// A wave file converted once to the output's format, so that it outlives the output and
+// gives its length without one.
+struct CSound::Wave {
+    std::vector<Uint8> samples;
+    Mix_Chunk chunk{};
+    std::chrono::microseconds length{};
+};
+
+CSound::CSound()
 {
-    QuietErrorOutput quiet;
     // SDL would otherwise take over SIGINT and SIGTERM, and the window would no longer end
     // when asked to.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    auto tryOpen = [this]() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(outputRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        const char* name = SDL_GetCurrentAudioDriver();
-        driver = name != nullptr ? name : "";
-        Mix_AllocateChannels(1);
-        return true;
-    };
-    if (tryOpen()) return true;
-    // No usable device: the silent output keeps every sound's duration.
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return tryOpen();
+    closeTimer.setSingleShot(true);
+    QObject::connect(&closeTimer, &QTimer::timeout, [this]() { OnCloseTimer(); });
+}
+
+CSound::~CSound()
+{
+    CloseOutput();
+    StopAudio();
+}
+
+bool CSound::OpenOutput()
+{
+    if (open) {
+        if (!(outputLost ? outputLost() : SdlOutputLost())) return true;
+        qCWarning(soundLog, "the sound output %s has gone: opening it again", driver.c_str());
+        CloseOutput();
+        StopAudio();
+        failedBefore = false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (failedBefore && now - lastFailure < retryAfter) return false;
+
+    std::string reason;
+    {
+        QuietErrorOutput quiet;
+        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // No changes allowed: SDL converts to the device's own format itself.
+        if (audioStarted &&
+            Mix_OpenAudioDevice(outputRate, outputFormat, outputChannels, outputFrames, nullptr, 0) == 0)
+            open = true;
+        else
+            reason = SDL_GetError();
+    }
+    if (!open) {
+        // The next try chooses its output afresh: the sound server may be back by then.
+        StopAudio();
+        failedBefore = true;
+        lastFailure = now;
+        if (!silenceReported) qCWarning(soundLog, "no sound output (%s): the game plays on silently", reason.c_str());
+        silenceReported = true;
+        return false;
+    }
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver = name != nullptr ? name : "";
+    if (silenceReported) qCInfo(soundLog, "sound is back on %s", driver.c_str());
+    silenceReported = false;
+    failedBefore = false;
+    Mix_AllocateChannels(1);
+    Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
+    return true;
+}
+
+void CSound::CloseOutput()
+{
+    closeTimer.stop();
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    open = false;
+    driver.clear();
+}
+
+void CSound::StopAudio()
+{
+    if (!audioStarted) return;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
+}
+
+void CSound::CloseWhenQuiet(std::chrono::milliseconds after)
+{
+    if (open) closeTimer.start(after);
+}
+
+void CSound::OnCloseTimer()
+{
+    if (!open) return;
+    if (!loopFile.empty() || Mix_Playing(channel)) {
+        if (loopFile.empty()) closeTimer.start(closeAfter);
+        return;
+    }
+    CloseOutput();
 }
 
 void CSound::Record(std::string call)
@@ -105,46 +179,97 @@ QString CSound::Find(const char* file)
     return {};
 }
 
-Mix_Chunk* CSound::Load(const char* file)
+CSound::Wave* CSound::Load(const char* file)
 {
-    auto known = chunks.find(file);
-    if (known != chunks.end()) return known->second;
-    Mix_Chunk* chunk = nullptr;
+    auto known = waves.find(file);
+    if (known != waves.end()) return known->second.get();
     const QString path = Find(file);
-    if (!path.isEmpty()) chunk = Mix_LoadWAV(path.toLocal8Bit().constData());
     // A missing file is looked for again next time: it may have been put back.
-    if (chunk != nullptr) chunks[file] = chunk;
-    return chunk;
+    if (path.isEmpty()) return nullptr;
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.toLocal8Bit().constData(), &spec, &data, &length) == nullptr) return nullptr;
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, outputFormat, outputChannels,
+                          outputRate) < 0) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    auto wave = std::make_unique<Wave>();
+    wave->samples.resize(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+    std::copy(data, data + length, wave->samples.begin());
+    SDL_FreeWAV(data);
+    conversion.buf = wave->samples.data();
+    conversion.len = static_cast<int>(length);
+    if (conversion.needed && SDL_ConvertAudio(&conversion) != 0) return nullptr;
+    wave->samples.resize(conversion.needed ? static_cast<std::size_t>(conversion.len_cvt) : length);
+    wave->samples.resize(wave->samples.size() / bytesPerFrame * bytesPerFrame);
+    wave->chunk.allocated = 0;  // the samples are ours
+    wave->chunk.abuf = wave->samples.data();
+    wave->chunk.alen = static_cast<Uint32>(wave->samples.size());
+    wave->chunk.volume = MIX_MAX_VOLUME;
+    wave->length = std::chrono::microseconds(1000000LL * static_cast<long long>(wave->samples.size()) / bytesPerFrame /
+                                             outputRate);
+    return (waves[file] = std::move(wave)).get();
+}
+
+bool CSound::Start(Wave& wave, bool looped)
+{
+    if (!enabled || !OpenOutput()) return false;
+    closeTimer.stop();
+    return Mix_PlayChannel(channel, &wave.chunk, looped ? -1 : 0) >= 0;
 }
 
 void CSound::Play(const char* file, Mode mode)
 {
     static const char* const modeNames[] = {"Async", "Sync", "Loop"};
     Record(std::string(file) + " " + modeNames[mode]);
-    if (!open) return;
-    Mix_HaltChannel(channel);
-    Mix_Chunk* chunk = Load(file);
-    if (chunk == nullptr) return;
-    if (Mix_PlayChannel(channel, chunk, mode == Loop ? -1 : 0) < 0) return;
+    loopFile.clear();
+    if (open) Mix_HaltChannel(channel);
+    Wave* wave = Load(file);
+    if (wave == nullptr) {
+        CloseWhenQuiet(closeAfter);
+        return;
+    }
+    if (mode == Loop) loopFile = file;
+    const auto start = std::chrono::steady_clock::now();
+    const bool playing = Start(*wave, mode == Loop);
+    if (mode != Loop) CloseWhenQuiet(std::chrono::duration_cast<std::chrono::milliseconds>(wave->length) + closeAfter);
     if (mode != Sync) return;
 
     // Wait for the sound's own length, whatever the output does with it, and then for the
     // output to let go of it.
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    const auto length = std::chrono::microseconds(
-        bytesPerFrame > 0 && frequency > 0 ? 1000000LL * chunk->alen / bytesPerFrame / frequency : 0);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_until(start + length);
-    const auto giveUp = start + length + std::chrono::milliseconds(200);
-    while (Mix_Playing(channel) && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_until(start + wave->length);
+    const auto giveUp = start + wave->length + std::chrono::milliseconds(200);
+    while (playing && Mix_Playing(channel) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void CSound::Stop()
 {
     Record("stop");
-    if (open) Mix_HaltChannel(channel);
+    loopFile.clear();
+    if (!open) return;
+    Mix_HaltChannel(channel);
+    CloseWhenQuiet(closeAfter);
+}
+
+void CSound::SetEnabled(bool on)
+{
+    if (on == enabled) return;
+    enabled = on;
+    if (!enabled) {
+        CloseOutput();
+        return;
+    }
+    if (loopFile.empty()) return;
+    auto loop = waves.find(loopFile);
+    if (loop != waves.end()) Start(*loop->second, true);
+}
+
+void CSound::SetVolume(int percent)
+{
+    volume = std::clamp(percent, 0, 100);
+    if (open) Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
 }

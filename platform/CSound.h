@@ -4,17 +4,22 @@
 
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QString>
-
-struct Mix_Chunk;
+#include <QTimer>
 
 // The machine's sounds: wave files played by name, one at a time, on SDL2_mixer's own
-// thread so that a sound goes on while a spin holds the window. Without an audio device
-// the silent "dummy" output is used, so waiting for a sound takes just as long.
+// thread so that a sound goes on while a spin holds the window. The output is opened when
+// a sound is due and closed a little after the last one has ended, so an idle machine
+// keeps no audio stream running. Without an output (none at all, a sound server gone,
+// sound switched off) the machine plays on silently and a sound it waits for takes just
+// as long; an output that comes back is used again.
 class CSound {
 public:
     enum Mode { Async, Sync, Loop };
@@ -29,12 +34,27 @@ public:
     void Play(const char* file, Mode mode);
     void Stop();
 
+    // The player's choices: sound on or off, and its volume in percent. Off, every sound
+    // keeps its length and the output is let go; a loop still due starts again when on.
+    void SetEnabled(bool on);
+    void SetVolume(int percent);
+    bool Enabled() const { return enabled; }
+    int Volume() const { return volume; }
+
     // Where a file is looked for: beside the program, then in the installed data folder.
     // Empty when it is in neither.
     static QString Find(const char* file);
 
-    // The SDL output in use ("pulseaudio", "alsa", "dummy"...), empty when there is none.
+    // The SDL output open now ("pulseaudio", "alsa", "dummy"...), empty when there is none.
     const std::string& Driver() const { return driver; }
+    bool OutputOpen() const { return open; }
+
+    // How long the output stays open once nothing plays, and how long a failed opening is
+    // left before the next sound tries again.
+    std::chrono::milliseconds closeAfter{2000};
+    std::chrono::milliseconds retryAfter{3000};
+    // Whether the open output has gone (its sound server ended); tests put their own here.
+    std::function<bool()> outputLost;
 
     // The latest calls asked, one line each ("jugar.wav Async", "stop"), for tests. Only
     // the last recordedCalls are kept, so a long game does not grow it.
@@ -42,11 +62,28 @@ public:
     std::vector<std::string> calls;
 
 private:
-    void Record(std::string call);
-    bool Open();
-    Mix_Chunk* Load(const char* file);
+    struct Wave;
 
+    void Record(std::string call);
+    Wave* Load(const char* file);
+    bool OpenOutput();
+    void CloseOutput();
+    void StopAudio();
+    bool Start(Wave& wave, bool looped);
+    void CloseWhenQuiet(std::chrono::milliseconds after);
+    void OnCloseTimer();
+
+    bool enabled = true;
+    int volume = 100;
+    // SDL's audio stays started between outputs, so that opening one is quick; it is
+    // started afresh after a failure, to choose the output again.
+    bool audioStarted = false;
     bool open = false;
     std::string driver;
-    std::map<std::string, Mix_Chunk*> chunks;  // kept for the life of the window
+    std::string loopFile;  // the looped sound due, to start again when sound comes back on
+    bool silenceReported = false;
+    std::chrono::steady_clock::time_point lastFailure{};
+    bool failedBefore = false;
+    QTimer closeTimer;
+    std::map<std::string, std::unique_ptr<Wave>> waves;  // kept for the life of the window
 };

@@ -20,6 +20,28 @@ void CBlockReturns::Close()
     currentCents = 0;
 }
 
+void CBlockReturns::Add(const CBlockReturns& other)
+{
+    if (other.blocks == 0) return;
+    if (blocks == 0) {
+        blocks = other.blocks;
+        passing = other.passing;
+        worstPercent = other.worstPercent;
+        meanPercent = other.meanPercent;
+        sumSquares = other.sumSquares;
+        return;
+    }
+    // Two sets of blocks pooled: the means weighted by their counts, the squares with the
+    // distance between the means.
+    const double n = static_cast<double>(blocks), m = static_cast<double>(other.blocks);
+    const double delta = other.meanPercent - meanPercent;
+    meanPercent += delta * m / (n + m);
+    sumSquares += other.sumSquares + delta * delta * n * m / (n + m);
+    blocks += other.blocks;
+    passing += other.passing;
+    if (other.worstPercent < worstPercent) worstPercent = other.worstPercent;
+}
+
 double CBlockReturns::StandardDeviation() const
 {
     return blocks > 1 ? std::sqrt(sumSquares / static_cast<double>(blocks - 1)) : 0.0;

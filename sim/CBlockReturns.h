@@ -36,6 +36,10 @@ public:
     double sumSquares = 0.0;  // of the deviations from the mean, updated one block at a time
 
     double StandardDeviation() const;
+    // Takes in the judged blocks of another run (another machine): the counts, the worst
+    // block, and the mean and spread of all the blocks together. The other run's unfinished
+    // block is not counted.
+    void Add(const CBlockReturns& other);
 
 private:
     void Close();

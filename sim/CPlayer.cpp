@@ -44,10 +44,16 @@ int CPlayer::NudgeReel(const CMachine& machine) const
 {
     if (options.nudge == NudgePolicy::None || machine.nudgesLeft <= 0) return 0;
     const int left = machine.nudgesLeft;
+    // Only a symbol in sight (pay line or top row) on two reels or more can be worth a
+    // nudge: the others are not looked at.
+    unsigned inSight[3];
+    for (int r = 0; r < 3; ++r) inSight[r] = (1u << (machine.reels[r][1] & 31)) | (1u << (machine.reels[r][2] & 31));
+    const unsigned candidates = (inSight[0] & inSight[1]) | (inSight[1] & inSight[2]) | (inSight[0] & inSight[2]);
     int bestReel = 0;
     double bestPrize = 0.0;
     bool bestComplete = false;
     for (int symbol = Orange; symbol <= BlueBar; ++symbol) {
+        if (!(candidates & (1u << symbol))) continue;
         int seen = 0, cost = 0, reelToNudge = 0, unseenReel = 0;
         for (int r = 0; r < 3; ++r) {
             if (machine.reels[r][1] == symbol) {

@@ -7,7 +7,8 @@
 #include "game/IPresentation.h"
 
 // The window for a machine nobody watches: it draws, plays and saves nothing and animates
-// nothing, so a spin ends at once. It only remembers whether the game timer runs, which
+// nothing, so a spin ends at once, and says so (Shows), so the game does not even format
+// a message or work out a picture. It only remembers whether the game timer runs, which
 // the player needs to know to let a megapot or a feature run before pressing.
 class CSilentPresentation final : public IPresentation {
 public:
@@ -18,6 +19,7 @@ public:
     void DrawStripWindow(int, int, int, int) override {}
     void FrameDone(int) override {}
     bool Animates() const override { return false; }
+    bool Shows() const override { return false; }
     std::time_t CurrentSeconds() override { return 0; }
     void PlaySound(const char*, SoundMode) override {}
     void StopSound() override {}

@@ -96,4 +96,6 @@ public:
         series.Finish();
         cycles.Finish();
     }
+    // Adds another finished run (another machine of a hall) to this one.
+    void Add(const CSimStats& o);
 };

@@ -54,7 +54,8 @@ bool CSimulator::Run(long long plays, ProgressFunction progress, void* context)
     long long nextReport = stats.plays + progressStride;
     while (true) {
         long long playsBefore = stats.plays;
-        if (!Step(stats.plays < target)) break;
+        const bool stopped = stop && stop->load(std::memory_order_relaxed);
+        if (!Step(stats.plays < target && !stopped)) break;
         if (stats.plays != playsBefore) {
             pressesWithoutStake = 0;
             if (progress && stats.plays >= nextReport) {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <atomic>
+
 #include "game/CKavrimGame.h"
 #include "sim/CPlayer.h"
 #include "sim/CSilentPresentation.h"
@@ -28,6 +30,9 @@ public:
     // (collects, finishes a feature) without a further stake. False when the machine stops
     // answering the presses (failure() tells how), which only a broken handler can cause.
     bool Run(long long plays, ProgressFunction progress = nullptr, void* context = nullptr);
+    // Once *flag is set (Ctrl-C), Run stakes no further play: it ends the cycle under way as
+    // at the end of a run and returns, with only whole plays counted.
+    void StopWhen(const std::atomic<bool>* flag) { stop = flag; }
     // Judges the last cycle blocks; call once when the run is over.
     void Finish() { stats.Finish(); }
 
@@ -68,5 +73,6 @@ private:
     CPlayer player;
     CSimStats stats;
     const char* failure = nullptr;
+    const std::atomic<bool>* stop = nullptr;
     bool puzzleOffered = false;  // the nudges on offer hide a prize
 };

@@ -10,14 +10,6 @@
 
 const double designedDrawShare[9] = {4.0, 50.0, 20.0, 10.0, 8.0, 5.0, 1.0, 1.0, 1.0};
 
-namespace {
-
-const char* const symbolNames[9] = {"three bells", "Orange",   "Plum",   "Grapes", "Cherries",
-                                    "Watermelon",  "GreenBar", "RedBar", "BlueBar"};
-const char* const linePrizes[9] = {"", "0.80", "1.60", "2.40", "4.00", "8.00", "20.00", "40.00", "80.00"};
-const char* const featureNames[3] = {"hunt", "light_the_line", "multiply"};
-const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA"};
-
 double Percent(double part, double whole)
 {
     return whole > 0.0 ? 100.0 * part / whole : 0.0;
@@ -32,6 +24,19 @@ double Euros(long long cents)
 {
     return static_cast<double>(cents) / 100.0;
 }
+
+bool RelationHolds(const CMachine& m)
+{
+    return static_cast<long long>(m.totalPlays) == static_cast<long long>(m.bankUnits) + m.potUnits + m.paidUnits;
+}
+
+namespace {
+
+const char* const symbolNames[9] = {"three bells", "Orange",   "Plum",   "Grapes", "Cherries",
+                                    "Watermelon",  "GreenBar", "RedBar", "BlueBar"};
+const char* const linePrizes[9] = {"", "0.80", "1.60", "2.40", "4.00", "8.00", "20.00", "40.00", "80.00"};
+const char* const featureNames[3] = {"hunt", "light_the_line", "multiply"};
+const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA"};
 
 long long PlayedCents(const CSimStats& s)
 {
@@ -55,11 +60,6 @@ const char* HoldName(HoldPolicy p)
     return p == HoldPolicy::Pair ? "pair" : p == HoldPolicy::None ? "none" : "best";
 }
 
-bool RelationHolds(const CMachine& m)
-{
-    return static_cast<long long>(m.totalPlays) == static_cast<long long>(m.bankUnits) + m.potUnits + m.paidUnits;
-}
-
 void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 {
     if (b.blocks == 0) {
@@ -72,9 +72,32 @@ void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 
 }  // namespace
 
-void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m)
+void PrintPartialLine(std::FILE* out, long long done, long long wanted)
 {
+    std::fprintf(out, "kavrim-sim: interrupted: a partial report of the %lld paid plays done, of %lld\n", done, wanted);
+}
+
+void PrintJsonPartial(std::FILE* out, long long wanted)
+{
+    std::fprintf(out, "  \"partial\": true, \"plays_wanted\": %lld,\n", wanted);
+}
+
+void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial)
+{
+    if (partial) PrintPartialLine(out, s.plays, o.plays);
     std::fprintf(out, "kavrim-sim: %lld paid plays, seed %u\n", s.plays, o.seed);
+    PrintPlayerLine(out, o);
+    PrintFigures(out, s);
+
+    std::fprintf(out, "\nFinal counters\n");
+    std::fprintf(out,
+                 "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",
+                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot, m.bankUnits * 0.2);
+    std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", RelationHolds(m) ? "holds" : "BROKEN");
+}
+
+void PrintPlayerLine(std::FILE* out, const SimOptions& o)
+{
     if (o.gambleTo > 0.0)
         std::fprintf(out, "player: gamble a prize below %.2f", o.gambleTo);
     else
@@ -83,7 +106,10 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
                  o.nudge == NudgePolicy::Smart ? "smart" : "none",
                  o.spendBonus ? "bonus spent on the upper game" : "bonus kept",
                  o.upperPrize == UpperPrizePolicy::Collect ? "collected" : "exchanged", o.ticks);
+}
 
+void PrintFigures(std::FILE* out, const CSimStats& s)
+{
     std::fprintf(out, "\nMoney\n");
     std::fprintf(out, "  played          %14.2f EUR  (%lld base plays, %lld upper plays)\n", Euros(PlayedCents(s)),
                  s.basePlays, s.upperPlays);
@@ -142,18 +168,24 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     std::fprintf(out, "\nCycles\n");
     PrintCycle(out, "20,000-play cycles returning >= 75 %:", s.cycles);
     PrintCycle(out, "5,000-play series returning >= 40 %:", s.series);
-
-    std::fprintf(out, "\nFinal counters\n");
-    std::fprintf(out,
-                 "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",
-                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot, m.bankUnits * 0.2);
-    std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", RelationHolds(m) ? "holds" : "BROKEN");
 }
 
-void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m)
+void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial)
+{
+    std::fprintf(out, "{\n");
+    if (partial) PrintJsonPartial(out, o.plays);
+    PrintJsonFigures(out, o, s);
+    std::fprintf(out,
+                 "  \"counters\": {\"totalPlays\": %d, \"bankUnits\": %d, \"potUnits\": %d, \"paidUnits\": %d, "
+                 "\"bonus\": %d, \"megapot\": %d, \"relation_holds\": %s}\n",
+                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot,
+                 RelationHolds(m) ? "true" : "false");
+    std::fprintf(out, "}\n");
+}
+
+void PrintJsonFigures(std::FILE* out, const SimOptions& o, const CSimStats& s)
 {
     double half = IntervalHalfWidth(s);
-    std::fprintf(out, "{\n");
     std::fprintf(out,
                  "  \"seed\": %u,\n  \"policy\": {\"gamble_to\": %.2f, \"hold\": \"%s\", \"nudge\": \"%s\", "
                  "\"upper\": \"%s\", \"upper_prize\": \"%s\", \"ticks\": %d},\n",
@@ -219,10 +251,4 @@ void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, co
             out,
             "  \"%s\": {\"count\": %lld, \"passing\": %lld, \"threshold_percent\": %.0f, \"worst_percent\": %.4f},\n",
             names[i], blocks[i]->blocks, blocks[i]->passing, blocks[i]->thresholdPercent, blocks[i]->worstPercent);
-    std::fprintf(out,
-                 "  \"counters\": {\"totalPlays\": %d, \"bankUnits\": %d, \"potUnits\": %d, \"paidUnits\": %d, "
-                 "\"bonus\": %d, \"megapot\": %d, \"relation_holds\": %s}\n",
-                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot,
-                 RelationHolds(m) ? "true" : "false");
-    std::fprintf(out, "}\n");
 }

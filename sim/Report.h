@@ -14,9 +14,27 @@ class CMachine;
 // The report of a run: what was played and paid, the return with its interval, the prizes
 // drawn against the shares the machine is built for, the offers, bonus and features, the
 // cycle checks and the machine's final counters. Text for people, JSON for scripts; both
-// depend only on the options and the run, so one seed gives one report.
-void PrintReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine);
-void PrintJsonReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine);
+// depend only on the options and the run, so one seed gives one report. A partial report
+// (the run was interrupted) says so first.
+void PrintReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine,
+                 bool partial = false);
+void PrintJsonReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine,
+                     bool partial = false);
+
+// The parts a hall's report shares with a machine's: the player's line, every figure from
+// the money to the cycles, the line of an interrupted run; and the same in JSON.
+void PrintPlayerLine(std::FILE* out, const SimOptions& options);
+void PrintFigures(std::FILE* out, const CSimStats& stats);
+void PrintPartialLine(std::FILE* out, long long done, long long wanted);
+void PrintJsonFigures(std::FILE* out, const SimOptions& options, const CSimStats& stats);
+void PrintJsonPartial(std::FILE* out, long long wanted);
+
+double Percent(double part, double whole);
+double Percent(long long part, long long whole);
+double Euros(long long cents);
+
+// totalPlays = bankUnits + potUnits + paidUnits, the counters' relation.
+bool RelationHolds(const CMachine& m);
 
 // The designed share, in per cent of the prize draws, of each symbol (Bell: three bells).
 extern const double designedDrawShare[9];

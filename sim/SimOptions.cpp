@@ -15,8 +15,12 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "what it returns.\n"
                              "\n"
                              "  --seed N              seed of the random source (default 1)\n"
-                             "  --plays N             paid plays, base and upper, as the machine counts them\n"
-                             "                        (default 1000000)\n"
+                             "  --plays N             paid plays of each machine, base and upper, as the\n"
+                             "                        machine counts them (default 1000000)\n"
+                             "  --machines K          play a hall of K machines, each from its own seed\n"
+                             "                        (default 1)\n"
+                             "  --jobs N              threads that play them (default: one per core); the\n"
+                             "                        report is the same whatever N\n"
                              "  --gamble-to EUROS     gamble a base prize while it is below EUROS; 0 collects\n"
                              "                        every prize at once (default 0)\n"
                              "  --hold pair|none|best reels to hold when holds are offered (default pair)\n"
@@ -29,7 +33,8 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "  --ticks N             timer ticks a megapot or feature runs before each press\n"
                              "                        (default 5)\n"
                              "  --bank EUROS          start with EUROS more in the bank, as earlier stakes\n"
-                             "  --values FILE         start from this values file and save the machine to it\n"
+                             "  --values FILE         start from this values file and save the machine to it;\n"
+                             "                        with several machines, all start from it, none saves\n"
                              "  --json                the report as JSON\n"
                              "  --progress | --no-progress\n"
                              "                        progress bar on standard error (default: when the run is\n"
@@ -86,7 +91,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
         }
 
         bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge") ||
-                          is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values");
+                          is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values") ||
+                          is("--machines") || is("--jobs");
         if (!takesValue) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
@@ -103,9 +109,16 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             ok = ParseCount(value, 0, 4294967295LL, count);
             options.seed = static_cast<unsigned int>(count);
         } else if (is("--plays")) {
-            // The machine counts plays in 32 bits.
-            ok = ParseCount(value, 1, 2000000000LL, count);
+            // Whether the machine's 32-bit counters hold the run is judged once the start is
+            // known; here only a count that cannot mean anything is refused.
+            ok = ParseCount(value, 1, maxPlays, count);
             options.plays = count;
+        } else if (is("--machines")) {
+            ok = ParseCount(value, 1, maxMachines, count);
+            options.machines = count;
+        } else if (is("--jobs")) {
+            ok = ParseCount(value, 1, maxJobs, count);
+            options.jobs = static_cast<int>(count);
         } else if (is("--gamble-to")) {
             ok = ParseEuros(value, 1000.0, options.gambleTo);
         } else if (is("--ticks")) {

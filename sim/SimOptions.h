@@ -23,9 +23,16 @@ enum class UpperPrizePolicy {
     Exchange,  // "JUEGO SUPERIOR": each step for five bonus credits (or a doubled step)
 };
 
+// Beyond any run: the counters refuse far less, the hall's totals stay far within 64 bits.
+inline constexpr long long maxPlays = 1000000000000LL;
+inline constexpr long long maxMachines = 100000;
+inline constexpr int maxJobs = 1024;
+
 struct SimOptions {
     unsigned int seed = 1;
-    long long plays = 1000000;  // paid plays, base and upper, as the machine counts them
+    long long plays = 1000000;  // paid plays of each machine, base and upper, as it counts them
+    long long machines = 1;     // machines of the hall, each from its own seed
+    int jobs = 0;               // threads that play them; 0 = one per core
     double gambleTo = 0.0;      // gamble a base prize while it is below this; 0 = always collect
     HoldPolicy hold = HoldPolicy::Pair;
     NudgePolicy nudge = NudgePolicy::Smart;

@@ -3,18 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // kavrim-sim: plays the machine headless through the window's own handler sequences and
-// reports what it returns.
+// reports what it returns; with --machines, a hall of machines on every core.
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "machine/CMachine.h"
 #include "machine/ValuesFile.h"
+#include "sim/CHall.h"
 #include "sim/CSimulator.h"
+#include "sim/HallReport.h"
 #include "sim/Report.h"
 #include "sim/SimOptions.h"
 
@@ -22,6 +28,17 @@ namespace {
 
 // Runs shorter than this finish before a bar would be worth drawing.
 constexpr long long longRun = 2000000;
+// What a shell reports for a program ended by Ctrl-C.
+constexpr int interruptedStatus = 128 + SIGINT;
+
+// Set by Ctrl-C; every machine reads it before each stake.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+void OnInterrupt(int)
+{
+    interrupted.store(true, std::memory_order_relaxed);
+}
 
 void DrawProgress(long long done, long long total, void*)
 {
@@ -32,6 +49,14 @@ void DrawProgress(long long done, long long total, void*)
     bar[width] = '\0';
     std::fprintf(stderr, "\r[%s] %3lld %%", bar, 100 * done / total);
     std::fflush(stderr);
+}
+
+int Cores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
 }
 
 }  // namespace
@@ -50,45 +75,81 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    CMachine machine;
+    CMachine start;
     if (options.valuesFile) {
-        LoadValues(machine, options.valuesFile);
-        if (!machine.VerifyValues())
+        LoadValues(start, options.valuesFile);
+        if (!start.VerifyValues())
             std::fprintf(stderr, "kavrim-sim: %s: Manipulación en valores internos (counters start from zero)\n",
                          options.valuesFile);
     }
     long long bankUnits = std::llround(options.bankEuros / 0.2);
-    if (static_cast<long long>(machine.totalPlays) + bankUnits + options.plays > INT_MAX ||
-        static_cast<long long>(machine.bankUnits) + bankUnits > INT_MAX) {
-        std::fprintf(stderr, "kavrim-sim: --plays and --bank go beyond what the machine's 32-bit counters hold\n");
+    if (static_cast<long long>(start.totalPlays) + bankUnits + options.plays > INT_MAX ||
+        static_cast<long long>(start.bankUnits) + bankUnits > INT_MAX) {
+        std::fprintf(stderr,
+                     "kavrim-sim: %lld plays from %d already counted%s go beyond the %d the machine's 32-bit "
+                     "counters can count\n",
+                     options.plays, start.totalPlays, bankUnits > 0 ? " and --bank" : "", INT_MAX);
         return 2;
     }
     // The bank is filled as if by earlier stakes, so the counters still add up.
-    machine.bankUnits += static_cast<int>(bankUnits);
-    machine.totalPlays += static_cast<int>(bankUnits);
+    start.bankUnits += static_cast<int>(bankUnits);
+    start.totalPlays += static_cast<int>(bankUnits);
 
-    bool progress = options.progress == 1 || (options.progress == -1 && options.plays >= longRun && isatty(2));
-    CSimulator simulator(machine, options);
-    auto start = std::chrono::steady_clock::now();
-    bool ok = simulator.Run(options.plays, progress ? DrawProgress : nullptr, nullptr);
-    simulator.Finish();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (progress)
-        std::fprintf(stderr, "\r%-60s\rkavrim-sim: %lld plays in %.2f s, %.0f plays a second\n", "",
-                     simulator.Stats().plays, seconds, simulator.Stats().plays / (seconds > 0 ? seconds : 1e-9));
+    struct sigaction action = {};
+    action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESETHAND;  // a second Ctrl-C ends the program at once
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+
+    const long long wanted = options.plays * options.machines;
+    const bool progress = options.progress == 1 || (options.progress == -1 && wanted >= longRun && isatty(2));
+    const int jobs = options.jobs > 0 ? options.jobs : Cores();
+    auto began = std::chrono::steady_clock::now();
+    auto tellSpeed = [&](long long plays) {
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (progress)
+            std::fprintf(stderr, "\r%-60s\rkavrim-sim: %lld plays in %.2f s, %.0f plays a second\n", "", plays, seconds,
+                         plays / (seconds > 0 ? seconds : 1e-9));
+    };
+
+    if (options.machines == 1) {
+        CMachine machine = start;
+        CSimulator simulator(machine, options);
+        simulator.StopWhen(&interrupted);
+        bool ok = simulator.Run(options.plays, progress ? DrawProgress : nullptr, nullptr);
+        simulator.Finish();
+        tellSpeed(simulator.Stats().plays);
+        if (!ok) {
+            std::fprintf(stderr, "kavrim-sim: %s\n", simulator.Failure());
+            return 1;
+        }
+        const bool partial = simulator.Stats().plays < options.plays;
+        if (options.json)
+            PrintJsonReport(stdout, options, simulator.Stats(), machine, partial);
+        else
+            PrintReport(stdout, options, simulator.Stats(), machine, partial);
+        std::fflush(stdout);
+        // Stopped or not, the machine stands between two plays: it is saved as it is.
+        if (options.valuesFile && !SaveValues(machine, options.valuesFile)) {
+            std::fprintf(stderr, "kavrim-sim: %s: could not be written\n", options.valuesFile);
+            return 1;
+        }
+        return partial ? interruptedStatus : 0;
+    }
+
+    CHall hall(options, start);
+    bool ok = hall.Run(jobs, &interrupted, progress ? DrawProgress : nullptr, nullptr);
+    tellSpeed(hall.Totals().plays);
     if (!ok) {
-        std::fprintf(stderr, "kavrim-sim: %s\n", simulator.Failure());
+        std::fprintf(stderr, "kavrim-sim: machine %lld (seed %u): %s\n", hall.FailedMachine(),
+                     hall.Machines()[hall.FailedMachine()].seed, hall.Failure());
         return 1;
     }
-
+    const bool partial = hall.Totals().plays < hall.PlaysWanted();
     if (options.json)
-        PrintJsonReport(stdout, options, simulator.Stats(), machine);
+        PrintJsonHallReport(stdout, options, hall, partial);
     else
-        PrintReport(stdout, options, simulator.Stats(), machine);
-
-    if (options.valuesFile && !SaveValues(machine, options.valuesFile)) {
-        std::fprintf(stderr, "kavrim-sim: %s: could not be written\n", options.valuesFile);
-        return 1;
-    }
-    return 0;
+        PrintHallReport(stdout, options, hall, partial);
+    std::fflush(stdout);
+    return partial ? interruptedStatus : 0;
 }

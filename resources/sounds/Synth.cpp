@@ -4,6 +4,8 @@
 
 #include "resources/sounds/Synth.h"
 
+#include "resources/sounds/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,12 +67,14 @@ double CNoise::Uniform(double low, double high)
     return low + (high - low) * (Next() + 1) / 2;
 }
 
-void Normalise(Samples& samples, double peak)
+double SetLoudness(Samples& samples, double loudness, double peak)
 {
     double highest = 0;
     for (double s : samples) highest = std::max(highest, std::abs(s));
-    if (highest <= 0) return;
-    for (double& s : samples) s *= peak / highest;
+    if (highest <= 0) return Loudness(samples, sampleRate);
+    const double gain = std::min(std::pow(10.0, (loudness - Loudness(samples, sampleRate)) / 20), peak / highest);
+    for (double& s : samples) s *= gain;
+    return Loudness(samples, sampleRate);
 }
 
 void FadeEnds(Samples& samples, double seconds)

@@ -54,7 +54,9 @@ private:
     unsigned state;
 };
 
-void Normalise(Samples& samples, double peak);
+// Scales the samples to a loudness in LUFS, but never past a peak (full scale 1); returns the
+// loudness reached.
+double SetLoudness(Samples& samples, double loudness, double peak);
 void FadeEnds(Samples& samples, double seconds);
 
 // A state-variable filter run over [first, first + count); cutoff(i) gives the cutoff in Hz

@@ -168,9 +168,11 @@ Samples JuegoSup()
     return out;
 }
 
-// The megapot siren: two tones in turn, a quarter second each, with a short glide between them.
-// The pitch swings symmetrically about 770 Hz, so one second holds exactly 770 cycles: the loop
-// seam falls on a zero crossing with the phase where the file starts.
+// The megapot siren: two tones in turn, a quarter second each, with a glide between them. The
+// level swells through each tone and dips in the glides, so the siren wails rather than buzzes
+// while it waits for the player. The pitch swings symmetrically about 770 Hz, so one second holds
+// exactly 770 cycles, and the swell repeats every half second: the loop seam falls on a zero
+// crossing with the phase and the level where the file starts.
 Samples Megapot()
 {
     Samples out(SampleCount(1.0));
@@ -178,9 +180,12 @@ Samples Megapot()
     double phase = 0;  // cycles
     for (std::size_t n = 0; n < out.size(); ++n) {
         const double t = double(n) / sampleRate;
-        const double swing = std::tanh(8 * std::sin(twoPi * 2 * t)) / std::tanh(8.0);
+        const double cycle = std::sin(twoPi * 2 * t);  // 1 in the low tone, -1 in the high one
+        const double swing = std::tanh(5 * cycle) / std::tanh(5.0);
         const double frequency = 770 - 110 * swing;
-        out[n] = std::sin(twoPi * phase) + 0.3 * std::sin(3 * twoPi * phase) + 0.12 * std::sin(5 * twoPi * phase);
+        const double swell = 0.3 + 0.7 * cycle * cycle;
+        out[n] =
+            swell * (std::sin(twoPi * phase) + 0.22 * std::sin(3 * twoPi * phase) + 0.07 * std::sin(5 * twoPi * phase));
         phase += frequency / sampleRate;
         phase -= std::floor(phase);
     }
@@ -267,8 +272,16 @@ Samples About()
 
 }  // namespace
 
+// The set shares one loudness; the click of a stopping reel sits under it, and the two loops,
+// which play for as long as the player lets them, sit under the win they follow.
 const Voice voices[9] = {
-    {"jugar.wav", Jugar, false},    {"premio.wav", Premio, false},          {"loro.wav", Loro, false},
-    {"stop.wav", Stop, false},      {"slot_payoff.wav", SlotPayoff, false}, {"juegosup.wav", JuegoSup, false},
-    {"Megapot.wav", Megapot, true}, {"sorpresa.wav", Sorpresa, false},      {"about.wav", About, true},
+    {"jugar.wav", Jugar, false, -14},
+    {"premio.wav", Premio, false, -14},
+    {"loro.wav", Loro, false, -14},
+    {"stop.wav", Stop, false, -19},
+    {"slot_payoff.wav", SlotPayoff, false, -14},
+    {"juegosup.wav", JuegoSup, false, -14},
+    {"Megapot.wav", Megapot, true, -16},
+    {"sorpresa.wav", Sorpresa, false, -14},
+    {"about.wav", About, true, -17},
 };

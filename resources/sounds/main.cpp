@@ -16,11 +16,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kavrim-sounds DIR\n");
         return 2;
     }
-    const double peak = 0.708;  // -3 dBFS: every file equally loud, with room to spare
+    // Files are balanced by how loud they are heard, not by their peaks; no peak goes past
+    // -1 dBFS, so a player's resampling does not clip.
+    const double ceiling = 0.89;
     for (const Voice& voice : voices) {
         Samples samples = voice.make();
         if (!voice.loops) FadeEnds(samples, 0.005);
-        Normalise(samples, peak);
+        const double reached = SetLoudness(samples, voice.loudness, ceiling);
+        if (reached < voice.loudness - 0.1)
+            std::fprintf(stderr, "kavrim-sounds: %s stops at its peak, %.1f LU under its loudness\n", voice.file,
+                         voice.loudness - reached);
         const std::string path = std::string(argv[1]) + "/" + voice.file;
         if (!WriteWaveFile(path, samples, sampleRate)) {
             std::fprintf(stderr, "kavrim-sounds: cannot write %s\n", path.c_str());

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -187,27 +188,27 @@ TEST_F(FaultsTest, AMissingWaveFilePlaysNothingAndReturns)
                                                      "no-such-sound.wav Loop", "stop.wav Sync", "stop"}));
 }
 
-// No audio device that SDL can open: the silent output takes its place, and a sound the
-// player waits for still ends.
-TEST_F(FaultsTest, WithoutAnAudioDeviceTheSilentOutputIsUsed)
+// No audio device that SDL can open: the game plays on silently, and a sound the player
+// waits for still takes its length.
+TEST_F(FaultsTest, WithoutAnAudioDeviceTheGamePlaysOnSilently)
 {
     const QByteArray previous = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "no-such-device");
     {
         CSound sound;
-        EXPECT_EQ(sound.Driver(), "dummy");
+        const auto start = std::chrono::steady_clock::now();
         sound.Play("stop.wav", CSound::Sync);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
         sound.Play("loro.wav", CSound::Loop);
         sound.Stop();
+        EXPECT_TRUE(sound.Driver().empty());
     }
-    qputenv("SDL_AUDIODRIVER", previous);
 
-    // And the window plays its game on it.
-    qputenv("SDL_AUDIODRIVER", "no-such-device");
+    // And the window plays its game so.
     OpenWatchingForBoxes();
-    qputenv("SDL_AUDIODRIVER", previous);
-    EXPECT_EQ(dlg->sound.Driver(), "dummy");
     PlayRounds(5);
+    EXPECT_TRUE(dlg->sound.Driver().empty());
+    qputenv("SDL_AUDIODRIVER", previous);
 }
 
 }  // namespace

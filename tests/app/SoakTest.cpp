@@ -134,8 +134,8 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
     for (QAction* menu : soak.menuBar->actions())
         if (menu->menu() != nullptr)
             for (QAction* item : menu->menu()->actions())
-                if (!item->isSeparator()) menuItems.push_back(item);
-    ASSERT_EQ(menuItems.size(), 2u);  // "Velocidad" and "Acerca de Mirvo Slot"
+                if (!item->isSeparator() && item->menu() == nullptr) menuItems.push_back(item);
+    ASSERT_EQ(menuItems.size(), 2u);  // "Velocidad" and "Acerca de Mirvo Slot" (not "Sonido"'s)
 
     // Weights: mostly the game's own buttons, as a player presses them.
     const std::vector<std::pair<int, std::function<void()>>> choices = {

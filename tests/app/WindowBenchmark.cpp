@@ -3,14 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How quickly the window comes up, how long a spin lasts on the real frame clock, how often
-// it reaches the screen and what it costs the processor. Run on a real display (Xvfb will
-// do); the figures are reported as counters.
+// it reaches the screen, what it costs the processor, and how quickly a sound starts. Run
+// on a real display (Xvfb will do) and sound server; the figures are reported as counters.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
 #include <memory>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -92,8 +94,39 @@ void IdleWindow(benchmark::State& state)
         wall += took;
     }
     state.counters["cpu_percent"] = 100.0 * busy / wall;
+    // In the units of /proc/PID/stat, as a player would measure it: ticks in 10 s.
+    state.counters["cpu_ticks_per_10s"] = 10.0 * busy / wall * static_cast<double>(sysconf(_SC_CLK_TCK));
+    // Nothing plays: no audio stream may be left running.
+    state.counters["sound_output_open"] = dlg.sound.OutputOpen() ? 1 : 0;
 }
 BENCHMARK(IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// How long a sound takes to start: with the output still open from the last sound, and
+// with it closed, as after a pause, when it is opened first (on the sound server at hand).
+void SoundStart(benchmark::State& state)
+{
+    const bool fromClosed = state.range(0) != 0;
+    CSound sound;
+    sound.closeAfter = std::chrono::milliseconds(0);
+    for (auto _ : state) {
+        if (fromClosed) {
+            sound.Stop();
+            while (sound.OutputOpen()) QTest::qWait(1);
+        }
+        const auto start = Clock::now();
+        sound.Play("stop.wav", CSound::Async);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        if (!sound.OutputOpen()) state.SkipWithError("no sound output");
+    }
+    state.SetLabel(sound.Driver());
+}
+BENCHMARK(SoundStart)
+    ->ArgName("closed")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 

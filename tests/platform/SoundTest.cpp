@@ -5,15 +5,69 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include "platform/CSound.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Runs the event loop (where the output is closed) until `done`, for at most `limit`.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3s)
+{
+    const auto deadline = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+Clock::duration Held(CSound& sound, const char* file, CSound::Mode mode)
+{
+    const auto start = Clock::now();
+    sound.Play(file, mode);
+    return Clock::now() - start;
+}
+
+// What the sound module writes to the log, caught while a test runs.
+struct SoundLog {
+    static inline std::vector<std::string> lines;
+    QtMessageHandler previous;
+    SoundLog()
+    {
+        lines.clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (std::string(context.category) == "kavrim.sound") lines.push_back(text.toStdString());
+        });
+    }
+    ~SoundLog() { qInstallMessageHandler(previous); }
+};
+
+// SDL's output chosen by name for a while, as a sound server that goes and comes back.
+struct AudioDriver {
+    std::string previous;
+    explicit AudioDriver(const char* name)
+    {
+        const char* current = std::getenv("SDL_AUDIODRIVER");
+        previous = current != nullptr ? current : "";
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() { setenv("SDL_AUDIODRIVER", previous.c_str(), 1); }
+};
 
 // The wave files are generated beside the test program, as beside the game.
 TEST(Sound, FindsWaveFilesBesideTheProgramOnly)
@@ -48,9 +102,10 @@ TEST(Sound, KeepsOnlyTheLatestCallsOnRecord)
 TEST(Sound, AMissingFilePlaysNothingAndReturns)
 {
     CSound sound;
-    EXPECT_FALSE(sound.Driver().empty());  // a device, or the silent output
     sound.Play("nothing.wav", CSound::Sync);
+    EXPECT_FALSE(sound.OutputOpen());
     sound.Play("jugar.wav", CSound::Loop);
+    EXPECT_FALSE(sound.Driver().empty());
     sound.Stop();
     const std::vector<std::string> expected = {"nothing.wav Sync", "jugar.wav Loop", "stop"};
     EXPECT_EQ(sound.calls, expected);
@@ -64,6 +119,102 @@ TEST(Sound, ASynchronousSoundHoldsTheCallerUntilItHasPlayed)
     const auto held = std::chrono::steady_clock::now() - start;
     // stop.wav is a click of about 80 ms; the silent output keeps that length too.
     EXPECT_GE(held, std::chrono::milliseconds(50));
+}
+
+// The output is opened for a sound and let go once nothing has played for a while; a
+// looped sound keeps it until stopped.
+TEST(Sound, TheOutputIsOpenOnlyWhileSoundsPlay)
+{
+    SoundLog log;
+    CSound sound;
+    sound.closeAfter = 50ms;
+    EXPECT_FALSE(sound.OutputOpen());
+    sound.Play("stop.wav", CSound::Async);
+    sound.Play("stop.wav", CSound::Async);  // on the output still open
+    EXPECT_TRUE(sound.OutputOpen());
+    EXPECT_TRUE(WaitUntil([&]() { return !sound.OutputOpen(); }));
+
+    sound.Play("jugar.wav", CSound::Loop);
+    WaitUntil([]() { return false; }, 2 * sound.closeAfter + 100ms);
+    EXPECT_TRUE(sound.OutputOpen());
+    sound.Stop();
+    EXPECT_TRUE(WaitUntil([&]() { return !sound.OutputOpen(); }));
+
+    // And it opens again for the next one.
+    EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+    EXPECT_TRUE(sound.OutputOpen());
+    EXPECT_TRUE(log.lines.empty());  // nothing went wrong
+}
+
+// Sound switched off keeps the game's pace: a sound waited for still takes its length,
+// and no output is held. A loop still due comes back with the sound.
+TEST(Sound, SwitchedOffTheOutputIsLetGoAndTheTimingKept)
+{
+    CSound sound;
+    sound.Play("jugar.wav", CSound::Loop);
+    ASSERT_TRUE(sound.OutputOpen());
+    sound.SetEnabled(false);
+    EXPECT_FALSE(sound.OutputOpen());
+    EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+    sound.Play("jugar.wav", CSound::Loop);
+    EXPECT_FALSE(sound.OutputOpen());
+    sound.SetEnabled(true);
+    EXPECT_TRUE(sound.OutputOpen());
+    sound.SetVolume(250);
+    EXPECT_EQ(sound.Volume(), 100);
+    sound.SetVolume(25);
+    EXPECT_EQ(sound.Volume(), 25);
+}
+
+// No output to open: the game plays on silently, with its timing, and says so once. When
+// the output can be opened again, the next sound after a while uses it.
+TEST(Sound, WithoutAnOutputTheGamePlaysOnSilentlyUntilItComesBack)
+{
+    SoundLog log;
+    CSound sound;
+    sound.retryAfter = 100ms;
+    {
+        AudioDriver gone("no-such-device");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+            sound.Play("loro.wav", CSound::Loop);
+            sound.Stop();
+            EXPECT_FALSE(sound.OutputOpen());
+            EXPECT_TRUE(sound.Driver().empty());
+        }
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    sound.Play("stop.wav", CSound::Async);  // too soon after the last try
+    EXPECT_FALSE(sound.OutputOpen());
+    std::this_thread::sleep_for(sound.retryAfter);
+    sound.Play("stop.wav", CSound::Async);
+    EXPECT_EQ(sound.Driver(), "dummy");
+    EXPECT_EQ(log.lines.size(), 2u);  // and that it is back
+}
+
+// An output that goes in the middle of a game (its sound server ended) is opened afresh
+// for the next sound; while it cannot be, the game plays on silently.
+TEST(Sound, AnOutputLostInTheMiddleOfAGameIsOpenedAgain)
+{
+    SoundLog log;
+    CSound sound;
+    sound.retryAfter = 0ms;
+    bool lost = false;
+    sound.outputLost = [&lost]() { return lost; };
+    sound.Play("jugar.wav", CSound::Loop);
+    ASSERT_TRUE(sound.OutputOpen());
+
+    lost = true;
+    {
+        AudioDriver gone("no-such-device");
+        EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+        EXPECT_FALSE(sound.OutputOpen());
+    }
+    lost = false;
+    sound.Play("stop.wav", CSound::Async);
+    EXPECT_TRUE(sound.OutputOpen());
+    EXPECT_EQ(sound.Driver(), "dummy");
+    EXPECT_EQ(log.lines.size(), 3u);  // gone, silent, back
 }
 
 }  // namespace

@@ -37,3 +37,30 @@ TEST(BlockReturns, FinishJudgesAFullLastBlockOnce)
     EXPECT_DOUBLE_EQ(blocks.worstPercent, 0.0);
     EXPECT_NEAR(blocks.StandardDeviation(), 53.033, 1e-3);
 }
+
+// A hall adds its machines' blocks together: the pooled figures must be those of all the
+// blocks judged as one run, whichever machine had none or the worst.
+TEST(BlockReturns, AddedRunsGiveTheFiguresOfAllTheirBlocks)
+{
+    const long long blockCents[][5] = {{0, 0, 0, 0, 0}, {30, 80, 10, 55, 0}, {100, 3, 0, 77, 12}};
+    CBlockReturns all(1, 50.0), pooled(1, 50.0);
+    for (const auto& run : blockCents) {
+        for (int count : {0, 2, 5}) {  // a machine with no block, a short one, a full one
+            CBlockReturns one(1, 50.0);
+            for (int b = 0; b < count; ++b) {
+                one.Stake();
+                one.Pay(run[b]);
+                all.Stake();
+                all.Pay(run[b]);
+            }
+            one.Finish();
+            pooled.Add(one);
+        }
+    }
+    all.Finish();
+    EXPECT_EQ(pooled.blocks, all.blocks);
+    EXPECT_EQ(pooled.passing, all.passing);
+    EXPECT_DOUBLE_EQ(pooled.worstPercent, all.worstPercent);
+    EXPECT_NEAR(pooled.meanPercent, all.meanPercent, 1e-9);
+    EXPECT_NEAR(pooled.StandardDeviation(), all.StandardDeviation(), 1e-9);
+}

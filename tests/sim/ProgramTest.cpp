@@ -4,15 +4,23 @@
 
 // The kavrim-sim program as a script would run it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -56,6 +64,13 @@ protected:
     }
 };
 
+// The first match of pattern's group 1 in text, or "" when there is none.
+std::string Find(const std::string& text, const std::string& pattern)
+{
+    std::smatch match;
+    return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
+}
+
 }  // namespace
 
 TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
@@ -83,9 +98,31 @@ TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
 TEST_F(ProgramTest, BadArgumentsGiveOneLineAndStatusTwo)
 {
     const char* bad[] = {
-        "--plays 0",       "--plays ten",    "--plays 3000000000", "--plays",         "--seed -1",
-        "--hold maybe",    "--nudge always", "--upper sometimes",  "--upper-prize x", "--ticks -5",
-        "--gamble-to abc", "--bank -10",     "--frobnicate",       "stray",           "--values ''",
+        "--plays 0",
+        "--plays ten",
+        "--plays 3000000000",
+        "--plays",
+        "--seed -1",
+        "--hold maybe",
+        "--nudge always",
+        "--upper sometimes",
+        "--upper-prize x",
+        "--ticks -5",
+        "--gamble-to abc",
+        "--bank -10",
+        "--frobnicate",
+        "stray",
+        "--values ''",
+        "--machines 0",
+        "--machines x",
+        "--machines 1e3",
+        "--machines",
+        "--jobs 0",
+        "--jobs -2",
+        "--jobs many",
+        "--machines 100001",
+        "--plays 2147483648",
+        "--bank 40000000 --plays 2000000000 --machines 4",
     };
     for (const char* arguments : bad) {
         Result r = Sim(arguments);
@@ -107,4 +144,109 @@ TEST_F(ProgramTest, ValuesFileCarriesTheMachineFromRunToRun)
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(second.err.empty()) << "the saved file verifies: " << second.err;
     EXPECT_NE(second.out.find("\"totalPlays\": 6000"), std::string::npos) << second.out;
+}
+
+TEST_F(ProgramTest, TheHallsReportDoesNotDependOnTheJobs)
+{
+    const char* halls[] = {"--plays 30000 --machines 5 --seed 3",
+                           "--plays 25000 --machines 3 --gamble-to 4 --hold best --upper-prize exchange --json"};
+    for (const char* hall : halls) {
+        Result one = Sim(std::string(hall) + " --jobs 1");
+        Result three = Sim(std::string(hall) + " --jobs 3");
+        ASSERT_EQ(one.status, 0) << one.err;
+        EXPECT_FALSE(one.out.empty());
+        EXPECT_EQ(one.out, three.out) << hall;
+    }
+}
+
+TEST_F(ProgramTest, AMachineOfAHallReplaysAloneWithItsFigures)
+{
+    Result hall = Sim("--plays 25000 --machines 4 --seed 11 --json");
+    ASSERT_EQ(hall.status, 0) << hall.err;
+    EXPECT_EQ(Find(hall.out, "\"plays\": (\\d+), \"base_plays\""), "100000");
+    std::vector<std::string> seeds;
+    for (int machine = 0; machine < 4; ++machine) {
+        const std::string entry = Find(hall.out, "(\\{\"machine\": " + std::to_string(machine) + ",[^\\n]*)");
+        ASSERT_FALSE(entry.empty()) << hall.out;
+        const std::string seed = Find(entry, "\"seed\": (\\d+)");
+        seeds.push_back(seed);
+        if (machine == 0) {
+            EXPECT_EQ(seed, "11") << "the first machine plays the hall's own seed";
+        }
+        if (machine != 1 && machine != 3) continue;
+        Result alone = Sim("--plays 25000 --json --seed " + seed);
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        for (const char* figure : {"paid", "return_percent"}) {
+            const std::string inHall = Find(entry, std::string("\"") + figure + "\": ([0-9.]+)");
+            ASSERT_FALSE(inHall.empty()) << figure;
+            EXPECT_EQ(inHall, Find(alone.out, std::string("\"") + figure + "\": ([0-9.]+)"))
+                << figure << " of machine " << machine;
+        }
+        const std::string cycles = Find(entry, "\"cycles_20000\": \\{\"count\": (\\d+, \"passing\": \\d+)");
+        ASSERT_FALSE(cycles.empty()) << entry;
+        EXPECT_EQ(cycles, Find(alone.out, "\"cycles_20000\": \\{\"count\": (\\d+, \"passing\": \\d+)"));
+        EXPECT_EQ(Find(entry, "\"worst_percent\": ([0-9.]+)"),
+                  Find(alone.out, "\"cycles_20000\": \\{[^}]*\"worst_percent\": ([0-9.]+)"));
+    }
+    for (std::size_t i = 1; i < seeds.size(); ++i) EXPECT_NE(seeds[i], seeds[i - 1]);
+    // The text lists the same seeds.
+    Result text = Sim("--plays 25000 --machines 4 --seed 11");
+    for (const auto& seed : seeds) EXPECT_NE(text.out.find(" " + seed + " "), std::string::npos) << seed;
+}
+
+TEST_F(ProgramTest, AHallStartsFromTheValuesFileAndSavesNothing)
+{
+    const std::string file = (folder / "KRVMvalues.ram").string();
+    ASSERT_EQ(Sim("--plays 3000 --values '" + file + "'").status, 0);
+    const std::string saved = Slurp(file);
+    Result hall = Sim("--plays 2000 --machines 3 --json --values '" + file + "'");
+    ASSERT_EQ(hall.status, 0) << hall.err;
+    EXPECT_EQ(Slurp(file), saved) << "no machine of a hall saves";
+    EXPECT_NE(hall.out.find("\"values_saved\": false"), std::string::npos);
+    EXPECT_NE(hall.out.find("\"totalPlays\": 15000"), std::string::npos) << "each machine went on from 3000 plays";
+    Result text = Sim("--plays 2000 --machines 3 --values '" + file + "'");
+    EXPECT_NE(text.out.find("none is saved"), std::string::npos) << text.out;
+}
+
+// Ctrl-C: every machine ends between two plays, and the report of what was played comes out
+// whole and marked as partial.
+TEST_F(ProgramTest, AnInterruptedHallReportsItsWholePlays)
+{
+    const std::string out = (folder / "out").string(), err = (folder / "err").string();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const char* argv[] = {KAVRIM_SIM_PATH, "--plays", "1000000000", "--machines", "3",
+                          "--jobs",        "2",       "--json",     "--progress", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, KAVRIM_SIM_PATH, &files, nullptr, const_cast<char* const*>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    // The progress bar shows once the hall plays, and Ctrl-C is then taken.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Slurp(err).find('%') == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGINT);
+    int raw = 0;
+    ASSERT_EQ(waitpid(pid, &raw, 0), pid);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 130);
+
+    const std::string report = Slurp(out);
+    ASSERT_GT(report.size(), 2u);
+    EXPECT_EQ(report.substr(0, 2), "{\n");
+    EXPECT_EQ(report.substr(report.size() - 2), "}\n");
+    EXPECT_NE(report.find("\"partial\": true, \"plays_wanted\": 3000000000"), std::string::npos) << report;
+    const long long plays = std::stoll(Find(report, "\"plays\": (\\d+), \"base_plays\""));
+    EXPECT_GT(plays, 0);
+    EXPECT_LT(plays, 3000000000LL);
+    // Whole plays: the machines counted each play they staked, and every counter adds up.
+    EXPECT_EQ(Find(report, "\"totalPlays\": (\\d+)"), std::to_string(plays));
+    EXPECT_NE(report.find("\"relation_holds\": true}\n}"), std::string::npos);
+    long long listed = 0;
+    const std::regex entry("\\{\"machine\": \\d+, \"seed\": \\d+, \"plays\": (\\d+)");
+    for (std::sregex_iterator m(report.begin(), report.end(), entry), end; m != end; ++m)
+        listed += std::stoll((*m)[1].str());
+    EXPECT_EQ(listed, plays);
 }

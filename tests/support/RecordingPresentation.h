@@ -106,6 +106,8 @@ public:
     }
     bool animates = true;
     bool Animates() const override { return animates; }
+    bool shows = true;  // read once, by the game's constructor
+    bool Shows() const override { return shows; }
     std::time_t CurrentSeconds() override
     {
         std::time_t now = seconds;

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sim/HallReport.h"
+
+#include <cmath>
+#include <vector>
+
+#include "sim/Report.h"
+
+namespace {
+
+double ReturnPercent(const MachineSummary& m)
+{
+    return Percent(m.paidCents, 20 * m.plays);
+}
+
+// Every judged block returned at least its floor.
+bool KeptEveryCycle(const MachineSummary& m)
+{
+    return m.cyclesPassing == m.cycles;
+}
+
+bool KeptEverySeries(const MachineSummary& m)
+{
+    return m.seriesPassing == m.series;
+}
+
+// What the report says of the hall as a whole; machines a stop left unplayed are left out.
+struct Spread {
+    long long played = 0;
+    long long lowest = -1, highest = -1;
+    double standardDeviation = NAN;            // of the machines' returns, in points
+    long long withCycles = 0, keptCycles = 0;  // machines with a judged cycle, and that kept every one
+    long long withSeries = 0, keptSeries = 0;
+    long long brokenCounters = 0;
+};
+
+Spread Measure(const std::vector<MachineSummary>& machines)
+{
+    Spread s;
+    double mean = 0.0, squares = 0.0;
+    for (std::size_t i = 0; i < machines.size(); ++i) {
+        const MachineSummary& m = machines[i];
+        if (!m.relationHolds) ++s.brokenCounters;
+        if (m.plays == 0) continue;
+        const double r = ReturnPercent(m);
+        ++s.played;
+        const double delta = r - mean;
+        mean += delta / static_cast<double>(s.played);
+        squares += delta * (r - mean);
+        const long long index = static_cast<long long>(i);
+        if (s.lowest < 0 || r < ReturnPercent(machines[s.lowest])) s.lowest = index;
+        if (s.highest < 0 || r > ReturnPercent(machines[s.highest])) s.highest = index;
+        if (m.cycles > 0) {
+            ++s.withCycles;
+            if (KeptEveryCycle(m)) ++s.keptCycles;
+        }
+        if (m.series > 0) {
+            ++s.withSeries;
+            if (KeptEverySeries(m)) ++s.keptSeries;
+        }
+    }
+    if (s.played > 1) s.standardDeviation = std::sqrt(squares / static_cast<double>(s.played - 1));
+    return s;
+}
+
+void PrintKept(std::FILE* out, const char* title, long long kept, long long with)
+{
+    if (with == 0)
+        std::fprintf(out, "  %-56s none complete\n", title);
+    else
+        std::fprintf(out, "  %-56s %lld of %lld (%.2f %%)\n", title, kept, with, Percent(kept, with));
+}
+
+void PrintJsonString(std::FILE* out, const char* text)
+{
+    std::fputc('"', out);
+    for (const char* c = text; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u == '"' || u == '\\')
+            std::fprintf(out, "\\%c", u);
+        else if (u < 0x20)
+            std::fprintf(out, "\\u%04x", u);
+        else
+            std::fputc(u, out);
+    }
+    std::fputc('"', out);
+}
+
+}  // namespace
+
+void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, bool partial)
+{
+    const CSimStats& t = hall.Totals();
+    const std::vector<MachineSummary>& machines = hall.Machines();
+    const long long count = static_cast<long long>(machines.size());
+    if (partial) PrintPartialLine(out, t.plays, hall.PlaysWanted());
+    std::fprintf(out, "kavrim-sim: a hall of %lld machines, %lld paid plays each, %lld in all, seed %u\n", count,
+                 o.plays, t.plays, o.seed);
+    PrintPlayerLine(out, o);
+    if (o.valuesFile) std::fprintf(out, "values: every machine starts from %s; none is saved to it\n", o.valuesFile);
+    PrintFigures(out, t);
+
+    const Spread s = Measure(machines);
+    std::fprintf(out, "\nHall\n");
+    if (s.played > 0)
+        std::fprintf(out, "  machine returns   lowest %.2f %% (machine %lld), highest %.2f %% (machine %lld)\n",
+                     ReturnPercent(machines[s.lowest]), s.lowest, ReturnPercent(machines[s.highest]), s.highest);
+    if (!std::isnan(s.standardDeviation)) {
+        // Machines are independent: their spread gives the hall's interval with no
+        // assumption about how the plays of one machine depend on each other.
+        const double half = 1.96 * s.standardDeviation / std::sqrt(static_cast<double>(s.played));
+        const double r = Percent(t.paidCents, 20 * t.plays);
+        std::fprintf(out,
+                     "  between machines  standard deviation %.3f points; 95 %% interval of the return from it "
+                     "%.3f .. %.3f %%\n",
+                     s.standardDeviation, r - half, r + half);
+    }
+    PrintKept(out, "machines whose every 20,000-play cycle returned >= 75 %:", s.keptCycles, s.withCycles);
+    PrintKept(out, "machines whose every 5,000-play series returned >= 40 %:", s.keptSeries, s.withSeries);
+    std::fprintf(out, "\n  %7s %10s %11s %8s %18s %18s %12s\n", "machine", "seed", "plays", "return", "cycles >= 75 %",
+                 "series >= 40 %", "worst cycle");
+    for (long long i = 0; i < count; ++i) {
+        const MachineSummary& m = machines[i];
+        char cycles[40], series[40], worst[24];
+        std::snprintf(cycles, sizeof cycles, "%lld of %lld", m.cyclesPassing, m.cycles);
+        std::snprintf(series, sizeof series, "%lld of %lld", m.seriesPassing, m.series);
+        if (m.cycles > 0)
+            std::snprintf(worst, sizeof worst, "%.2f %%", m.worstCyclePercent);
+        else
+            std::snprintf(worst, sizeof worst, "-");
+        std::fprintf(out, "  %7lld %10u %11lld %6.2f %% %18s %18s %12s\n", i, m.seed, m.plays, ReturnPercent(m), cycles,
+                     series, worst);
+    }
+
+    std::fprintf(out, "\nFinal counters, added up over the %lld machines\n", count);
+    std::fprintf(out, "  totalPlays %lld  bankUnits %lld  potUnits %lld  paidUnits %lld  bonus %lld  megapot %lld\n",
+                 hall.totalPlays, hall.bankUnits, hall.potUnits, hall.paidUnits, hall.bonus, hall.megapot);
+    if (s.brokenCounters == 0)
+        std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: holds on every machine\n");
+    else
+        std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: BROKEN on %lld machines\n",
+                     s.brokenCounters);
+}
+
+void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, bool partial)
+{
+    const CSimStats& t = hall.Totals();
+    const std::vector<MachineSummary>& machines = hall.Machines();
+    const long long count = static_cast<long long>(machines.size());
+    const Spread s = Measure(machines);
+    std::fprintf(out, "{\n");
+    if (partial) PrintJsonPartial(out, hall.PlaysWanted());
+    std::fprintf(out, "  \"machines\": %lld, \"plays_per_machine\": %lld, \"values_file\": ", count, o.plays);
+    if (o.valuesFile)
+        PrintJsonString(out, o.valuesFile);
+    else
+        std::fprintf(out, "null");
+    std::fprintf(out, ", \"values_saved\": false,\n");
+    PrintJsonFigures(out, o, t);
+
+    std::fprintf(out, "  \"hall\": {");
+    if (s.played > 0)
+        std::fprintf(out,
+                     "\"return_lowest_percent\": %.4f, \"return_lowest_machine\": %lld, "
+                     "\"return_highest_percent\": %.4f, \"return_highest_machine\": %lld, ",
+                     ReturnPercent(machines[s.lowest]), s.lowest, ReturnPercent(machines[s.highest]), s.highest);
+    if (!std::isnan(s.standardDeviation)) {
+        const double half = 1.96 * s.standardDeviation / std::sqrt(static_cast<double>(s.played));
+        const double r = Percent(t.paidCents, 20 * t.plays);
+        std::fprintf(out,
+                     "\"return_sd_between_machines\": %.4f, \"return_interval95_between_machines\": [%.4f, %.4f], ",
+                     s.standardDeviation, r - half, r + half);
+    }
+    std::fprintf(out,
+                 "\"machines_with_cycles\": %lld, \"machines_every_cycle_passing\": %lld, "
+                 "\"machines_every_cycle_passing_percent\": %.4f, \"machines_with_series\": %lld, "
+                 "\"machines_every_series_passing\": %lld, \"machines_every_series_passing_percent\": %.4f},\n",
+                 s.withCycles, s.keptCycles, Percent(s.keptCycles, s.withCycles), s.withSeries, s.keptSeries,
+                 Percent(s.keptSeries, s.withSeries));
+    std::fprintf(out, "  \"machine_list\": [\n");
+    for (long long i = 0; i < count; ++i) {
+        const MachineSummary& m = machines[i];
+        std::fprintf(out,
+                     "    {\"machine\": %lld, \"seed\": %u, \"plays\": %lld, \"paid\": %.2f, \"return_percent\": %.4f, "
+                     "\"cycles_20000\": {\"count\": %lld, \"passing\": %lld, \"worst_percent\": %.4f}, "
+                     "\"series_5000\": {\"count\": %lld, \"passing\": %lld}, \"relation_holds\": %s}%s\n",
+                     i, m.seed, m.plays, Euros(m.paidCents), ReturnPercent(m), m.cycles, m.cyclesPassing,
+                     m.worstCyclePercent, m.series, m.seriesPassing, m.relationHolds ? "true" : "false",
+                     i + 1 < count ? "," : "");
+    }
+    std::fprintf(out, "  ],\n");
+    std::fprintf(out,
+                 "  \"counters\": {\"totalPlays\": %lld, \"bankUnits\": %lld, \"potUnits\": %lld, \"paidUnits\": %lld, "
+                 "\"bonus\": %lld, \"megapot\": %lld, \"relation_holds\": %s}\n",
+                 hall.totalPlays, hall.bankUnits, hall.potUnits, hall.paidUnits, hall.bonus, hall.megapot,
+                 s.brokenCounters == 0 ? "true" : "false");
+    std::fprintf(out, "}\n");
+}

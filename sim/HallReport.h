@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdio>
+
+#include "sim/CHall.h"
+#include "sim/SimOptions.h"
+
+// The report of a hall: the figures of all its plays together, as a machine's report gives
+// them, then the spread between the machines (lowest and highest return, how many kept
+// every cycle and every series above its floor), each machine's seed and figures, so any
+// one can be replayed alone, and the machines' counters added up. It depends only on the
+// options, never on the threads that played.
+void PrintHallReport(std::FILE* out, const SimOptions& options, const CHall& hall, bool partial = false);
+void PrintJsonHallReport(std::FILE* out, const SimOptions& options, const CHall& hall, bool partial = false);
