@@ -11,6 +11,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
+# Every file of the tree names its copyright and licence (REUSE); the package is checked by
+# lintian among the install tests.
+reuse --root "$root" lint --quiet || { reuse --root "$root" lint; exit 1; }
+
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 

@@ -4,9 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the build into a fresh prefix and starts the installed program, offscreen, from
-# an unrelated folder: it must find its control libraries through its run path and keep
-# running, and its sounds must stand where it looks for them.
+# Installs the build into a fresh prefix and starts the installed program the way the menu
+# entry does, offscreen, from an unrelated folder: it must find its control libraries
+# through its run path and keep running, and its sounds must stand where it looks for them.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -17,9 +17,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*" >&2; exit 1; }
 [[ -x $prefix/games/kavrim ]] || fail "no program in games/"
-[[ $(readlink "$prefix/bin/kavrim") == ../games/kavrim ]] || fail "bin/kavrim does not lead to games/kavrim"
+# A game lives in games/ alone, as Debian wants it.
+[[ -e $prefix/bin ]] && fail "something was installed in bin/: $(ls "$prefix/bin")"
+# The controls are private: in a folder of their own under the architecture's lib/, which
+# the dynamic linker's cache leaves alone.
+libs=$(dirname "$(find "$prefix/lib" -name 'libCifrax.so.*' -print -quit)")
+[[ $(basename "$libs") == kavrim ]] || fail "the display libraries are not in a private kavrim folder: $libs"
 for lib in runtime Cifrel Letrel display Cifrax Letrax; do
-  compgen -G "$prefix/lib/kavrim/lib$lib.so.*" >/dev/null || fail "lib$lib missing from lib/kavrim"
+  compgen -G "$libs/lib$lib.so.*" >/dev/null || fail "lib$lib missing from $libs"
 done
 for wave in jugar premio loro stop slot_payoff juegosup Megapot sorpresa about; do
   # The program looks for its sounds in ../share/games/kavrim from its own folder.
@@ -29,9 +34,15 @@ for size in 48x48 64x64 128x128 256x256; do
   [[ -f $prefix/share/icons/hicolor/$size/apps/org.kavrim.Kavrim.png ]] || fail "no $size icon"
 done
 [[ -f $prefix/share/icons/hicolor/scalable/apps/org.kavrim.Kavrim.svg ]] || fail "no scalable icon"
-[[ -f $prefix/share/applications/org.kavrim.Kavrim.desktop ]] || fail "no desktop entry"
+entry=$prefix/share/applications/org.kavrim.Kavrim.desktop
+[[ -f $entry ]] || fail "no desktop entry"
+desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
 [[ -f $prefix/share/metainfo/org.kavrim.Kavrim.metainfo.xml ]] || fail "no metainfo"
-[[ -f $prefix/share/man/man6/kavrim.6 ]] || fail "no manual page"
+# Debian's documents go compressed; the compressed page must still read as a manual page.
+grep -q '^\.TH KAVRIM 6' <<<"$(zcat "$prefix/share/man/man6/kavrim.6.gz")" || fail "no compressed manual page"
+grep -q '^kavrim (' <<<"$(zcat "$prefix/share/doc/kavrim/changelog.gz")" || fail "no changelog"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$prefix/share/doc/kavrim/copyright" || fail "no machine-readable copyright file"
 
 if ldd "$prefix/games/kavrim" | grep -q "not found"; then
   ldd "$prefix/games/kavrim" >&2
@@ -40,9 +51,13 @@ fi
 # The build's own folder must play no part: move out of the way of its run path.
 ldd "$prefix/games/kavrim" | grep -q "$build" && fail "the installed program still uses the build's libraries"
 
+# The menu entry names the installed program by its full path, whatever the prefix.
+command=$(sed -n 's/^Exec=//p' "$entry")
+[[ $command == "$prefix/games/kavrim" ]] || fail "the desktop entry starts '$command', not $prefix/games/kavrim"
+
 cd "$cwd"
 status=0
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 4 "$prefix/bin/kavrim" || status=$?
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 4 "$command" || status=$?
 # 124: still running when the time was up, as a game should be.
 [[ $status -eq 124 ]] || fail "the installed program ended with status $status"
 [[ -f KRVMvalues.ram ]] && fail "the program wrote its values file without being played"
