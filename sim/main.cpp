@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "machine/CMachine.h"
 #include "machine/ValuesFile.h"
@@ -52,7 +53,11 @@ int main(int argc, char** argv)
 
     CMachine machine;
     if (options.valuesFile) {
-        LoadValues(machine, options.valuesFile);
+        std::string why;
+        if (LoadValues(machine, options.valuesFile, &why) == ValuesLoad::Unusable) {
+            std::fprintf(stderr, "kavrim-sim: %s: %s\n", options.valuesFile, why.c_str());
+            return 1;
+        }
         if (!machine.VerifyValues())
             std::fprintf(stderr, "kavrim-sim: %s: Manipulación en valores internos (counters start from zero)\n",
                          options.valuesFile);
