@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 
 // The application: one per process. Its start-up routine runs the main window until it
 // ends. The displays are ordinary libraries linked into the program, so nothing needs
@@ -13,6 +14,9 @@ class CKavrimApp : public QApplication {
 public:
     CKavrimApp(int& argc, char** argv);
 
-    // Runs the main window; returns when it has ended.
+    // Runs the main window; returns when it has ended (2 for a command line it cannot use).
     int InitInstance();
+
+    // `--values FILE`: the values file the player names; empty for the usual place.
+    QString valuesFile;
 };

@@ -4,9 +4,14 @@
 
 #include "app/CKavrimDlg.h"
 
+#include <csignal>
 #include <ctime>
 
+#include <string>
+
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,8 +20,11 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/CAboutDlg.h"
+#include "app/CNoticeStrip.h"
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
+#include "app/ValuesLocation.h"
+#include "app/ValuesLog.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
@@ -36,9 +44,16 @@ constexpr int payPanelResources[9] = {207, 218, 221, 223, 219, 220, 222, 224, 22
 
 }  // namespace
 
-CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
-    : QDialog(parent), game(machine, reelSpeed, *this, Displays()), clock(std::move(frameClock))
+CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile)
+    : QDialog(parent),
+      game(machine, reelSpeed, *this, Displays()),
+      clock(std::move(frameClock)),
+      valuesPath(ChooseValuesFile(namedValuesFile))
 {
+    valuesInStateFolder = namedValuesFile.isEmpty() && valuesPath == StateValuesFile();
+    // A file size limit turns a save that would grow the values file into a failed write,
+    // which the window reports, instead of a signal that ends the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!clock) clock = std::make_unique<CRealFrameClock>();
 
     setWindowTitle("Mirvo Slot Machine");
@@ -57,6 +72,8 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     BuildMenu();
     layout->setMenuBar(menuBar);
+    noticeStrip = new CNoticeStrip(this);
+    layout->addWidget(noticeStrip);
     layout->addWidget(surface);
 
     timer.setParent(this);
@@ -127,12 +144,7 @@ void CKavrimDlg::OnInitDialog()
     // The window manager owns the system menu here: no about item is added to it.
     setWindowIcon(icon);
 
-    LoadValues(machine, valuesFile);
-    if (!machine.VerifyValues()) {
-        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                        QMessageBox::Ok, this);
-        box.exec();
-    }
+    LoadAndVerifyValues();
     SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
 
     LoadPictures(devicePixelRatioF());
@@ -143,6 +155,38 @@ void CKavrimDlg::OnInitDialog()
     game.ShowGreeting();
     StartTimer(2000);
     HideAuxiliaryControls();
+}
+
+void CKavrimDlg::LoadAndVerifyValues()
+{
+    std::string why;
+    const QByteArray path = QFile::encodeName(valuesPath);
+    if (LoadValues(machine, path.constData(), &why) == ValuesLoad::Unusable) {
+        // Nothing was read: the machine starts new, and whatever stands there stays as it is.
+        valuesUsable = false;
+        CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
+    } else {
+        qCDebug(kavrimValues, "counters kept in %s", path.constData());
+    }
+    if (!machine.VerifyValues()) {
+        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void CKavrimDlg::CountersCannotBeKept(const QString& why)
+{
+    valuesSaveWorks = false;
+    if (why != valuesFailure) {
+        valuesFailure = why;
+        qCWarning(kavrimValues, "the counters cannot be kept in %s: %s", qPrintable(valuesPath), qPrintable(why));
+    }
+    QString shown = valuesPath;
+    const QString home = QDir::homePath();
+    if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
+    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
+                      QString("%1: %2").arg(valuesPath, why));
 }
 
 void CKavrimDlg::LoadPictures(qreal ratio)
@@ -341,5 +385,21 @@ void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 
 void CKavrimDlg::SaveValues()
 {
-    ::SaveValues(machine, valuesFile);
+    if (!valuesUsable) {
+        machine.ComputeCheckValue();  // as a save would; the file itself is left alone
+        return;
+    }
+    // The state folder is the desktop's: it is made when the counters are first kept there.
+    if (valuesInStateFolder) QDir().mkpath(QFileInfo(valuesPath).path());
+    std::string why;
+    if (!::SaveValues(machine, QFile::encodeName(valuesPath).constData(), &why)) {
+        CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
+        return;
+    }
+    if (!valuesSaveWorks) {
+        qCInfo(kavrimValues, "the counters are kept in %s again", qPrintable(valuesPath));
+        valuesSaveWorks = true;
+        valuesFailure.clear();
+        noticeStrip->Withdraw();
+    }
 }

@@ -21,6 +21,7 @@
 #include "platform/CSound.h"
 #include "ui_KavrimDlg.h"
 
+class CNoticeStrip;
 class QMenuBar;
 
 // The main window: the machine, its pictures and displays, and the routing of every
@@ -28,8 +29,10 @@ class QMenuBar;
 // time through this window.
 class CKavrimDlg : public QDialog, public IPresentation {
 public:
-    // The clock paces spins and rolls; tests pass an instant one.
-    explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr);
+    // The clock paces spins and rolls; tests pass an instant one. The counters are kept in
+    // the values file named, or where ChooseValuesFile finds them when none is named.
+    explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr,
+                        const QString& namedValuesFile = QString());
     ~CKavrimDlg() override;
 
     // Handlers of the message map.
@@ -56,6 +59,11 @@ public:
     void EnableGameButtons(bool enable) override;
     void SetReelButtonCaptions(const char* caption) override;
     void SaveValues() override;
+
+    // The file that keeps the counters, as an absolute path, and whether the last attempt to
+    // keep them there worked (false from a start that found something unusable there).
+    QString ValuesFilePath() const { return valuesPath; }
+    bool ValuesSaveWorks() const { return valuesSaveWorks; }
 
     // The displays, in the order the window has always created them.
     C_Letrax messageDisplay;   // 1055
@@ -84,11 +92,12 @@ public:
     Ui::KavrimDlg ui;
     CRetainedSurface* surface;  // the client area, below the menu bar
     QMenuBar* menuBar;
-    QTimer timer;  // the one game timer
+    CNoticeStrip* noticeStrip;  // between the two, when there is something to tell
+    QTimer timer;               // the one game timer
     CSound sound;
     CKavrimGame game;
 
-    static constexpr const char* valuesFile = "KRVMvalues.ram";
+    static constexpr const char* valuesFile = "KRVMvalues.ram";  // its name, wherever it is
     // Pause between the fade's 101 steps, so that it lasts about a third of a second.
     int fadeStepMilliseconds = 3;
 
@@ -99,6 +108,10 @@ protected:
 
 private:
     void DoDataExchange();
+    void LoadAndVerifyValues();
+    // Tells the player, once, that the counters cannot be kept in the values file, and
+    // logs why; every failure to keep them comes here.
+    void CountersCannotBeKept(const QString& why);
     void OnInitDialog();
     void LoadPictures(qreal devicePixelRatio);
     void HideAuxiliaryControls();
@@ -111,4 +124,10 @@ private:
     std::map<int, const QPixmap*> picturesById;
     bool exchanged = false;
     bool playHadFocus = false;
+
+    QString valuesPath;
+    bool valuesInStateFolder = false;  // the folder is created by the first save
+    bool valuesUsable = true;          // false: what stands there is left as it is
+    bool valuesSaveWorks = true;
+    QString valuesFailure;  // the reason last logged, so each is logged once
 };

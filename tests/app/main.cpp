@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 // The window tests need one application for the whole run, as the program has.
 int main(int argc, char** argv)
 {
+    // A window started where no values file stands keeps its counters in the state folder:
+    // the run's own, never the home folder of whoever runs the tests.
+    QTemporaryDir state;
+    if (!state.isValid()) return 1;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
