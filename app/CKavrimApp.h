@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 
 // The application: one per process. Its start-up routine runs the main window until it
 // ends. The displays are ordinary libraries linked into the program, so nothing needs
@@ -16,6 +17,9 @@ public:
     // The desktop entry's id, which is also the window's app id and class.
     static constexpr const char* appId = "org.kavrim.Kavrim";
 
-    // Runs the main window; returns when it has ended.
+    // Runs the main window; returns when it has ended (2 for a command line it cannot use).
     int InitInstance();
+
+    // `--values FILE`: the values file the player names; empty for the usual place.
+    QString valuesFile;
 };

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <ctime>
+
+#include <string>
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -24,10 +28,13 @@
 #include "app/CAboutDlg.h"
 #include "app/CGuideWindow.h"
 #include "app/CMetersWindow.h"
+#include "app/CNoticeStrip.h"
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
 #include "app/SoundSettings.h"
 #include "app/ToolTips.h"
+#include "app/ValuesLocation.h"
+#include "app/ValuesLog.h"
 #include "app/WindowFlags.h"
 #include "app/WindowScale.h"
 #include "machine/Roll.h"
@@ -66,9 +73,16 @@ QRect Scaled(const QRect& design, qreal scale)
 
 }  // namespace
 
-CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
-    : QDialog(parent), game(machine, reelSpeed, *this, Displays()), clock(std::move(frameClock))
+CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile)
+    : QDialog(parent),
+      game(machine, reelSpeed, *this, Displays()),
+      clock(std::move(frameClock)),
+      valuesPath(ChooseValuesFile(namedValuesFile))
 {
+    valuesInStateFolder = namedValuesFile.isEmpty() && valuesPath == StateValuesFile();
+    // A file size limit turns a save that would grow the values file into a failed write,
+    // which the window reports, instead of a signal that ends the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!clock) clock = std::make_unique<CRealFrameClock>();
 
     setWindowTitle("Mirvo Slot Machine");
@@ -93,6 +107,8 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     BuildMenu();
     layout->setMenuBar(menuBar);
+    noticeStrip = new CNoticeStrip(this);
+    layout->addWidget(noticeStrip);
     layout->addWidget(cabinet);
 
     timer.setParent(this);
@@ -285,13 +301,7 @@ void CKavrimDlg::OnInitDialog()
     // The window manager owns the system menu here: no about item is added to it.
     setWindowIcon(icon);
 
-    LoadValues(machine, valuesFile);
-    if (!machine.VerifyValues()) {
-        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                        QMessageBox::Ok, this);
-        box.setWindowFlags(boxFlags);
-        box.exec();
-    }
+    LoadAndVerifyValues();
     SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
 
     sizeChoice = settings.WindowSize();
@@ -303,6 +313,39 @@ void CKavrimDlg::OnInitDialog()
     game.ShowGreeting();
     StartTimer(2000);
     HideAuxiliaryControls();
+}
+
+void CKavrimDlg::LoadAndVerifyValues()
+{
+    std::string why;
+    const QByteArray path = QFile::encodeName(valuesPath);
+    if (LoadValues(machine, path.constData(), &why) == ValuesLoad::Unusable) {
+        // Nothing was read: the machine starts new, and whatever stands there stays as it is.
+        valuesUsable = false;
+        CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
+    } else {
+        qCDebug(kavrimValues, "counters kept in %s", path.constData());
+    }
+    if (!machine.VerifyValues()) {
+        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
+                        QMessageBox::Ok, this);
+        box.setWindowFlags(boxFlags);
+        box.exec();
+    }
+}
+
+void CKavrimDlg::CountersCannotBeKept(const QString& why)
+{
+    valuesSaveWorks = false;
+    if (why != valuesFailure) {
+        valuesFailure = why;
+        qCWarning(kavrimValues, "the counters cannot be kept in %s: %s", qPrintable(valuesPath), qPrintable(why));
+    }
+    QString shown = valuesPath;
+    const QString home = QDir::homePath();
+    if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
+    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
+                      QString("%1: %2").arg(valuesPath, why));
 }
 
 void CKavrimDlg::LoadPictures(qreal screenRatio)
@@ -394,11 +437,6 @@ void CKavrimDlg::OnMetersCommand()
     meters->show();
     meters->raise();
     meters->activateWindow();
-}
-
-QString CKavrimDlg::ValuesFilePath() const
-{
-    return QFileInfo(QString::fromLocal8Bit(valuesFile)).absoluteFilePath();
 }
 
 void CKavrimDlg::OnCloseWindow()
@@ -542,5 +580,21 @@ void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 
 void CKavrimDlg::SaveValues()
 {
-    lastSaveWorked = ::SaveValues(machine, valuesFile);
+    if (!valuesUsable) {
+        machine.ComputeCheckValue();  // as a save would; the file itself is left alone
+        return;
+    }
+    // The state folder is the desktop's: it is made when the counters are first kept there.
+    if (valuesInStateFolder) QDir().mkpath(QFileInfo(valuesPath).path());
+    std::string why;
+    if (!::SaveValues(machine, QFile::encodeName(valuesPath).constData(), &why)) {
+        CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
+        return;
+    }
+    if (!valuesSaveWorks) {
+        qCInfo(kavrimValues, "the counters are kept in %s again", qPrintable(valuesPath));
+        valuesSaveWorks = true;
+        valuesFailure.clear();
+        noticeStrip->Withdraw();
+    }
 }

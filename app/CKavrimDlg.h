@@ -30,6 +30,7 @@ class CMetersWindow;
 class QAction;
 class QActionGroup;
 class QMenu;
+class CNoticeStrip;
 class QMenuBar;
 
 // The main window: the machine, its pictures and displays, and the routing of every
@@ -37,8 +38,10 @@ class QMenuBar;
 // time through this window.
 class CKavrimDlg : public QDialog, public IPresentation {
 public:
-    // The clock paces spins and rolls; tests pass an instant one.
-    explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr);
+    // The clock paces spins and rolls; tests pass an instant one. The counters are kept in
+    // the values file named, or where ChooseValuesFile finds them when none is named.
+    explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr,
+                        const QString& namedValuesFile = QString());
     ~CKavrimDlg() override;
 
     // Handlers of the message map.
@@ -53,10 +56,6 @@ public:
     void OnGuideCommand();
     void OnMetersCommand();
 
-    // Where the values file is kept, and whether the last save of it worked (true before
-    // any save).
-    QString ValuesFilePath() const;
-    bool ValuesSaveWorks() const { return lastSaveWorked; }
     // "Opciones" / "Tamaño": the machine at a size in per cent (100, 125, 150, 200) or the
     // largest that fits the screen (CSettings::fitToScreen); kept for the next start.
     void OnSizeCommand(int choice);
@@ -80,6 +79,11 @@ public:
     void EnableGameButtons(bool enable) override;
     void SetReelButtonCaptions(const char* caption) override;
     void SaveValues() override;
+
+    // The file that keeps the counters, as an absolute path, and whether the last attempt to
+    // keep them there worked (false from a start that found something unusable there).
+    QString ValuesFilePath() const { return valuesPath; }
+    bool ValuesSaveWorks() const { return valuesSaveWorks; }
 
     // The displays, in the order the window has always created them.
     C_Letrax messageDisplay;   // 1055
@@ -122,14 +126,15 @@ public:
     Ui::KavrimDlg ui;
     CRetainedSurface* surface;  // the client area, below the menu bar
     QMenuBar* menuBar;
-    QWidget* cabinet;  // around the client area: black where the machine does not cover it
+    QWidget* cabinet;           // around the client area: black where the machine does not cover it
+    CNoticeStrip* noticeStrip;  // between the menu bar and the machine, when there is something to tell
     QActionGroup* sizeActions;
     QAction* fullScreenAction;
     QTimer timer;  // the one game timer
     CSound sound;
     CKavrimGame game;
 
-    static constexpr const char* valuesFile = "KRVMvalues.ram";
+    static constexpr const char* valuesFile = "KRVMvalues.ram";  // its name, wherever it is
     CGuideWindow* guide = nullptr;
     CMetersWindow* meters = nullptr;
 
@@ -146,6 +151,10 @@ protected:
 
 private:
     void DoDataExchange();
+    void LoadAndVerifyValues();
+    // Tells the player, once, that the counters cannot be kept in the values file, and
+    // logs why; every failure to keep them comes here.
+    void CountersCannotBeKept(const QString& why);
     void OnInitDialog();
     void LoadPictures(qreal devicePixelRatio);
     void HideAuxiliaryControls();
@@ -164,5 +173,10 @@ private:
     std::map<int, const QPixmap*> picturesById;
     bool exchanged = false;
     bool playHadFocus = false;
-    bool lastSaveWorked = true;
+
+    QString valuesPath;
+    bool valuesInStateFolder = false;  // the folder is created by the first save
+    bool valuesUsable = true;          // false: what stands there is left as it is
+    bool valuesSaveWorks = true;
+    QString valuesFailure;  // the reason last logged, so each is logged once
 };

@@ -5,11 +5,14 @@
 #include "machine/ValuesFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "machine/CMachine.h"
@@ -99,13 +102,92 @@ void SyncFolderOf(const std::string& path)
     }
 }
 
+bool Fail(std::string* why, const char* what)
+{
+    if (why != nullptr) {
+        *why = what;
+    }
+    return false;
+}
+
+bool FailWithError(std::string* why, int error)
+{
+    return Fail(why, std::strerror(error));
+}
+
+// What stands at a path that is not a regular file, in a player's words.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode)) {
+        return "a folder, not a file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe, not a regular file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device, not a regular file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket, not a regular file";
+    }
+    return "not a regular file";
+}
+
+// The file a save replaces: the path itself, or the regular file a link names, so that a
+// player's link stays a link. Anything else that stands there is left alone.
+bool SaveTarget(const char* path, std::string& target, std::string* why)
+{
+    struct stat status {};
+    if (::lstat(path, &status) != 0) {
+        if (errno != ENOENT) {
+            return FailWithError(why, errno);
+        }
+        target = path;  // the first save creates it
+        return true;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        char* resolved = ::realpath(path, nullptr);
+        if (resolved == nullptr) {
+            return errno == ENOENT ? Fail(why, "a link to a file that does not exist") : FailWithError(why, errno);
+        }
+        target = resolved;
+        std::free(resolved);
+        if (::stat(target.c_str(), &status) != 0) {
+            return FailWithError(why, errno);
+        }
+    } else {
+        target = path;
+    }
+    return S_ISREG(status.st_mode) ? true : Fail(why, KindOf(status.st_mode));
+}
+
 }  // namespace
 
-void LoadValues(CMachine& machine, const char* path)
+ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    // Opened without waiting, so that a named pipe or a device cannot hold the start-up;
+    // only a regular file is read.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat status {};
+        if (error == ENOENT && ::lstat(path, &status) != 0) {
+            return ValuesLoad::Missing;  // no file: the machine starts new
+        }
+        error == ENOENT ? Fail(why, "a link to a file that does not exist") : FailWithError(why, error);
+        return ValuesLoad::Unusable;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        Fail(why, KindOf(status.st_mode));
+        ::close(fd);
+        return ValuesLoad::Unusable;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
-        return;  // no file: the machine starts new
+        FailWithError(why, errno);
+        ::close(fd);
+        return ValuesLoad::Unusable;
     }
     int* fields[valueCount];
     ListFields(machine, fields);
@@ -117,9 +199,10 @@ void LoadValues(CMachine& machine, const char* path)
         *field = value;
     }
     std::fclose(file);
+    return ValuesLoad::Read;
 }
 
-bool SaveValues(CMachine& machine, const char* path)
+bool SaveValues(CMachine& machine, const char* path, std::string* why)
 {
     machine.ComputeCheckValue();
     int* fields[valueCount];
@@ -130,19 +213,33 @@ bool SaveValues(CMachine& machine, const char* path)
         length += static_cast<std::size_t>(std::snprintf(text + length, sizeof text - length, "%d\r\n", *field));
     }
 
-    // The new content goes to a file of its own beside the old one and replaces it only
-    // when it is complete and on disk, so a crash or a full disk never leaves a cut file.
-    const std::string finalPath = path;
-    const std::string newPath = finalPath + ".new";
-    const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    std::string finalPath;
+    if (!SaveTarget(path, finalPath, why)) {
         return false;
     }
-    const bool written = WriteAll(fd, text, length) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(newPath.c_str(), finalPath.c_str()) != 0) {
+    // The new content goes to a file of its own beside the old one and replaces it only
+    // when it is complete and on disk, so a crash or a full disk never leaves a cut file.
+    // A stale one from a crash is removed first; whatever else stands under that name (a
+    // folder, a pipe) makes the save fail rather than wait or write through it.
+    const std::string newPath = finalPath + ".new";
+    ::unlink(newPath.c_str());
+    const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return FailWithError(why, errno);
+    }
+    bool written = WriteAll(fd, text, length) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(newPath.c_str(), finalPath.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(newPath.c_str());
-        return false;
+        return FailWithError(why, error);
     }
     SyncFolderOf(finalPath);
     return true;

@@ -4,15 +4,29 @@
 
 #pragma once
 
+#include <string>
+
 class CMachine;
 
 // The machine's long-term counters, the reels and the board, kept between runs as 25
-// decimal lines ending in a check value. The window passes "KRVMvalues.ram".
+// decimal lines ending in a check value, in a file named "KRVMvalues.ram".
+
+// What a load found at the path.
+enum class ValuesLoad {
+    Read,      // a regular file, read (whether its values verify is VerifyValues' question)
+    Missing,   // nothing there: the machine starts new
+    Unusable,  // something that is not a regular file, or cannot be opened: left as it is
+};
 
 // Reads the 25 values into their fields. A missing file reads nothing; once a read fails,
 // every later field keeps the value it had. Always follow with CMachine::VerifyValues.
-void LoadValues(CMachine& machine, const char* path);
+// Never waits on what is not a regular file (a named pipe, a device): nothing is read from
+// it and `why`, when given, says in a few words what stands in the way.
+ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why = nullptr);
 
 // Computes the check value and writes the file. Never leaves a truncated file behind: the
-// old file stays until the new one is complete. Returns false when nothing could be written.
-bool SaveValues(CMachine& machine, const char* path);
+// old file stays, byte for byte, until the new one is complete and on disk, and nothing is
+// left beside it when the new one cannot be written (a full disk, a file size limit). A
+// link is followed and the file it names is replaced; what is not a regular file is never
+// replaced. Returns false when nothing could be written, with the reason in `why`.
+bool SaveValues(CMachine& machine, const char* path, std::string* why = nullptr);

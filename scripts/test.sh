@@ -6,7 +6,7 @@
 
 # Sets up, builds and runs every test: once in the normal build, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time
-# (KAVRIM_FUZZ_SECONDS each, 60 unless set).
+# (KAVRIM_FUZZ_SECONDS each, 45 unless set). scripts/stress.sh runs the long forms.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -31,7 +31,7 @@ ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" | tee -a 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
 "$root/scripts/build.sh" build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DKAVRIM_FUZZ=ON
-fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-60}
+fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-45}
 mkdir -p "$root/build-fuzz/artifacts"
 for target in values_file displays; do
   program="$root/build-fuzz/bin/${target}_fuzz"

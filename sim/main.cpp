@@ -14,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "machine/CMachine.h"
@@ -77,7 +78,11 @@ int main(int argc, char** argv)
 
     CMachine start;
     if (options.valuesFile) {
-        LoadValues(start, options.valuesFile);
+        std::string why;
+        if (LoadValues(start, options.valuesFile, &why) == ValuesLoad::Unusable) {
+            std::fprintf(stderr, "kavrim-sim: %s: %s\n", options.valuesFile, why.c_str());
+            return 1;
+        }
         if (!start.VerifyValues())
             std::fprintf(stderr, "kavrim-sim: %s: Manipulación en valores internos (counters start from zero)\n",
                          options.valuesFile);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,8 +20,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
+#include <QToolButton>
 
+#include "app/CNoticeStrip.h"
+#include "app/ValuesLocation.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "tests/app/CQuickSoundDlg.h"
@@ -27,13 +33,35 @@
 
 namespace {
 
+// Warnings logged under kavrim.values while a test runs.
+QStringList valuesWarnings;
+void CollectValuesWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && context.category != nullptr && QLatin1String(context.category) == "kavrim.values")
+        valuesWarnings << text;
+}
+
 // The surroundings fail the machine: its folder, its values file, its sounds. The game goes
-// on as if nothing happened and tells the player nothing.
+// on; when its counters cannot be kept, the player is told once, in the window, and the log
+// says why.
 struct FaultsTest : WindowFixture {
     bool boxShown = false;
+    QtMessageHandler previousHandler = nullptr;
+
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        valuesWarnings.clear();
+        previousHandler = qInstallMessageHandler(CollectValuesWarnings);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(previousHandler);
+        WindowFixture::TearDown();
+    }
 
     // Opens the window, noting any modal box that its start shows (and closing it).
-    void OpenWatchingForBoxes()
+    void OpenWatchingForBoxes(const QString& valuesFile = QString())
     {
         QTimer::singleShot(0, [this]() {
             if (QWidget* box = QApplication::activeModalWidget()) {
@@ -41,10 +69,12 @@ struct FaultsTest : WindowFixture {
                 box->close();
             }
         });
-        dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>());
+        dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
         dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
+
+    bool NoticeShown() const { return dlg->noticeStrip->isVisible(); }
 
     // The start-up spin (once), then rounds of paid plays, with whatever a win or an offer
     // asks for in between; every paid play must still count.
@@ -77,13 +107,51 @@ struct FaultsTest : WindowFixture {
     }
 };
 
-// Folders no one may write in, root included: one removed under the running game, and the
-// kernel's own.
-TEST_F(FaultsTest, AFolderThatCannotBeWrittenLetsTheGameGoOnSilently)
+// The state folder is used when the folder the game starts in holds no values file; the
+// file and its folder appear at the first save, and a file already in the starting folder
+// keeps being used.
+TEST_F(FaultsTest, TheCountersLiveInTheStateFolderUnlessTheStartingFolderHasThem)
+{
+    const QString state = folder.path() + "/state";
+    const QByteArray previous = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.toLocal8Bit());
+    const QString kept = state + "/kavrim/KRVMvalues.ram";
+
+    OpenWatchingForBoxes();
+    EXPECT_EQ(dlg->ValuesFilePath(), kept);
+    EXPECT_FALSE(QFileInfo::exists(state));  // nothing is made before the first save
+    PlayRounds(3);
+    EXPECT_TRUE(dlg->ValuesSaveWorks());
+    EXPECT_FALSE(NoticeShown());
+    CMachine read;
+    EXPECT_EQ(LoadValues(read, QFile::encodeName(kept).constData()), ValuesLoad::Read);
+    EXPECT_EQ(read.totalPlays, dlg->machine.totalPlays);
+    EXPECT_FALSE(QFileInfo::exists(CKavrimDlg::valuesFile));
+    dlg.reset();
+
+    // A file in the starting folder is the machine's, as it always was.
+    CMachine here;
+    here.bonus = 7;
+    ASSERT_TRUE(SaveValues(here, CKavrimDlg::valuesFile));
+    OpenWatchingForBoxes();
+    EXPECT_EQ(dlg->ValuesFilePath(), QDir::current().absoluteFilePath(CKavrimDlg::valuesFile));
+    EXPECT_EQ(dlg->machine.bonus, 7);
+    dlg.reset();
+
+    // A state variable that is not an absolute path is no place at all: the home's is used.
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(StateValuesFile(), QDir::homePath() + "/.local/state/kavrim/KRVMvalues.ram");
+    qputenv("XDG_STATE_HOME", previous);
+}
+
+// Folders no one may write in, root included: one removed under the running game, the
+// kernel's own, and a state folder that cannot be made. The player is told once where the
+// counters cannot be kept, the log says why once, and the game goes on.
+TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
 {
     struct Case {
         const char* what;
-        std::function<QString(const QString&)> enter;  // returns the folder the game runs in
+        std::function<QString(const QString&)> enter;  // returns the values file the game is given
     };
     const Case cases[] = {
         {"a removed folder",
@@ -92,86 +160,139 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenLetsTheGameGoOnSilently)
              QDir().mkdir(gone);
              QDir::setCurrent(gone);
              QDir().rmdir(gone);
-             return gone;
+             return gone + "/" + CKavrimDlg::valuesFile;
          }},
-        {"/proc",
+        {"/proc", [](const QString&) { return QString("/proc/") + CKavrimDlg::valuesFile; }},
+        {"a state folder that cannot be made",
          [](const QString&) {
-             QDir::setCurrent("/proc");
-             return QString("/proc");
+             qputenv("XDG_STATE_HOME", "/proc/no-state-here");
+             return QString();
          }},
     };
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boxShown = false;
-        const QString folderUsed = c.enter(folder.path());
-        OpenWatchingForBoxes();
+        valuesWarnings.clear();
+        const QString named = c.enter(folder.path());
+        OpenWatchingForBoxes(named);
         EXPECT_FALSE(boxShown);
+        EXPECT_TRUE(dlg->ValuesSaveWorks());  // nothing tried yet
         PlayRounds(30);
         EXPECT_GT(dlg->machine.totalPlays, 0);
-        EXPECT_FALSE(QFileInfo::exists(folderUsed + "/" + CKavrimDlg::valuesFile));
+        EXPECT_FALSE(QFileInfo::exists(dlg->ValuesFilePath()));
+        EXPECT_FALSE(dlg->ValuesSaveWorks());
+        EXPECT_TRUE(NoticeShown());
+        EXPECT_TRUE(dlg->noticeStrip->Text().contains(QFileInfo(dlg->ValuesFilePath()).path()));
+        EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
+
+        // Closed by the player, it stays closed while the saves keep failing.
+        QTest::mouseClick(dlg->noticeStrip->CloseButton(), Qt::LeftButton);
+        PlayRounds(10);
+        EXPECT_FALSE(NoticeShown());
+        EXPECT_EQ(valuesWarnings.size(), 1);
         dlg.reset();
         QDir::setCurrent(folder.path());
+        qputenv("XDG_STATE_HOME", previousState);
     }
 }
 
-// A values file the machine cannot read: it starts new, silently, and its saves either
-// replace the obstacle or fail without a word.
-TEST_F(FaultsTest, AValuesFileThatCannotBeReadStartsANewMachineSilently)
+// A values file that is not a regular file: the machine starts new at once (a named pipe
+// does not hold it), says so, and leaves the thing exactly as it found it.
+TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
 {
     struct Case {
         const char* what;
         std::function<void()> make;
-        bool replacedBySave;
     };
     const Case cases[] = {
-        {"a folder", []() { QDir().mkdir(CKavrimDlg::valuesFile); }, false},
-        {"a link to itself", []() { ::symlink(CKavrimDlg::valuesFile, CKavrimDlg::valuesFile); }, true},
-        {"a link into nowhere", []() { ::symlink("missing/KRVMvalues.ram", CKavrimDlg::valuesFile); }, true},
+        {"a named pipe", []() { ::mkfifo(CKavrimDlg::valuesFile, 0644); }},
+        {"a folder", []() { QDir().mkdir(CKavrimDlg::valuesFile); }},
+        {"a link to a device", []() { ::symlink("/dev/zero", CKavrimDlg::valuesFile); }},
+        {"a link to itself", []() { ::symlink(CKavrimDlg::valuesFile, CKavrimDlg::valuesFile); }},
+        {"a link into nowhere", []() { ::symlink("missing/KRVMvalues.ram", CKavrimDlg::valuesFile); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boxShown = false;
+        valuesWarnings.clear();
         c.make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(CKavrimDlg::valuesFile, &before), 0);
+        const QString linkBefore = QFileInfo(CKavrimDlg::valuesFile).symLinkTarget();
+
         OpenWatchingForBoxes();
         EXPECT_FALSE(boxShown);
+        EXPECT_EQ(dlg->ValuesFilePath(), QDir::current().absoluteFilePath(CKavrimDlg::valuesFile));
         EXPECT_EQ(dlg->machine.totalPlays, 0);
         EXPECT_EQ(dlg->machine.bonus, 0);
+        EXPECT_TRUE(NoticeShown());
+        EXPECT_FALSE(dlg->ValuesSaveWorks());
         PlayRounds(20);
+        EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
 
-        const QFileInfo file(CKavrimDlg::valuesFile);
-        if (c.replacedBySave) {
-            // The save put a real file in the obstacle's place.
-            ASSERT_TRUE(file.isFile() && !file.isSymLink());
-            CMachine read;
-            LoadValues(read, CKavrimDlg::valuesFile);
-            EXPECT_TRUE(read.VerifyValues());
-            EXPECT_EQ(read.totalPlays, dlg->machine.totalPlays);
-        } else {
-            EXPECT_TRUE(file.isDir());
-        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(CKavrimDlg::valuesFile, &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(QFileInfo(CKavrimDlg::valuesFile).symLinkTarget(), linkBefore);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{CKavrimDlg::valuesFile});
         dlg.reset();
         QFile::remove(CKavrimDlg::valuesFile);
         QDir().rmdir(CKavrimDlg::valuesFile);
     }
 }
 
-// The file turns into a folder while the game runs: saves fail silently; once it is a file
-// again, the next save holds every play, lost meanwhile or not.
+// The file turns into a folder while the game runs: the player is told; once it is a file
+// again, the next save holds every play, lost meanwhile or not, and the notice goes.
 TEST_F(FaultsTest, SavesBlockedDuringTheGameCatchUpWhenTheFileCanBeWrittenAgain)
 {
-    OpenWatchingForBoxes();
+    OpenWatchingForBoxes(folder.path() + "/" + CKavrimDlg::valuesFile);
     PlayRounds(5);
+    EXPECT_FALSE(NoticeShown());
     ASSERT_TRUE(QFile::remove(CKavrimDlg::valuesFile));
     ASSERT_TRUE(QDir().mkdir(CKavrimDlg::valuesFile));
     PlayRounds(10);
     EXPECT_FALSE(boxShown);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_FALSE(dlg->ValuesSaveWorks());
     ASSERT_TRUE(QDir().rmdir(CKavrimDlg::valuesFile));
     PlayRounds(1);
+    EXPECT_TRUE(dlg->ValuesSaveWorks());
+    EXPECT_FALSE(NoticeShown());
     CMachine read;
     LoadValues(read, CKavrimDlg::valuesFile);
     EXPECT_TRUE(read.VerifyValues());
     EXPECT_EQ(read.totalPlays, dlg->machine.totalPlays);
     EXPECT_EQ(read.bankUnits, dlg->machine.bankUnits);
+}
+
+// A file size limit (as a full disk would) stops the saves, not the game: the window does
+// not die of SIGXFSZ, tells the player, and the last file written stays byte for byte with
+// nothing left beside it.
+TEST_F(FaultsTest, AFileSizeLimitStopsTheSavesNotTheGame)
+{
+    OpenWatchingForBoxes(folder.path() + "/" + CKavrimDlg::valuesFile);
+    PlayRounds(3);
+    QFile file(CKavrimDlg::valuesFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit small = {8, previous.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    PlayRounds(5);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_FALSE(dlg->ValuesSaveWorks());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{CKavrimDlg::valuesFile});
 }
 
 // A wave file that is not there plays nothing and returns, in every mode, and the sounds

@@ -81,8 +81,9 @@ TEST_F(MetersTest, ShowsWhenSavingFails)
     Open();
     dlg->SaveValues();
     EXPECT_TRUE(dlg->ValuesSaveWorks());
-    ASSERT_TRUE(QFile::remove(CKavrimDlg::valuesFile));
-    ASSERT_TRUE(QDir().mkdir(CKavrimDlg::valuesFile));  // a folder where the file should be
+    const QString path = dlg->ValuesFilePath();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
     dlg->SaveValues();
     EXPECT_FALSE(dlg->ValuesSaveWorks());
     CMetersWindow* meters = OpenMeters(*dlg);

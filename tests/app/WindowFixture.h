@@ -15,22 +15,25 @@
 #include "app/CKavrimDlg.h"
 #include "platform/CInstantFrameClock.h"
 
-// A main window on an instant clock, started in a fresh current folder so that its values
-// file is the test's own.
+// A main window on an instant clock, started in a fresh current folder with a fresh state
+// folder, so that its values file, wherever the window keeps it, is the test's own.
 struct WindowFixture : ::testing::Test {
     QTemporaryDir folder;
     QString previousFolder = QDir::currentPath();
+    QByteArray previousState = qgetenv("XDG_STATE_HOME");
     std::unique_ptr<CKavrimDlg> dlg;
 
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
         QDir::setCurrent(folder.path());
+        qputenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit());
     }
     void TearDown() override
     {
         dlg.reset();
         QDir::setCurrent(previousFolder);
+        qputenv("XDG_STATE_HOME", previousState);
     }
 
     // Creates the window (which reads the values file) and shows it.

@@ -32,7 +32,8 @@ struct WindowSizeTest : WindowFixture {
     QMenu* SizeMenu() const
     {
         for (QAction* item : dlg->menuBar->actions().constFirst()->menu()->actions())
-            if (item->menu() != nullptr) return item->menu();
+            if (item->menu() != nullptr && QString(item->text()).remove(u'&') == QString::fromUtf8("Tamaño"))
+                return item->menu();
         return nullptr;
     }
 };

@@ -11,6 +11,12 @@
 // The window tests need one application for the whole run, as the program has.
 int main(int argc, char** argv)
 {
+    // A window started where no values file stands keeps its counters in the state folder:
+    // the run's own, never the home folder of whoever runs the tests.
+    QTemporaryDir state;
+    if (!state.isValid()) return 1;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+
     QApplication app(argc, argv);
     // The player's settings stay out of reach: the windows keep theirs in a scratch folder.
     QTemporaryDir settings;

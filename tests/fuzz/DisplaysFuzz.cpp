@@ -10,10 +10,10 @@
 //   D  Cifrax only   L  Letrax only   B  both (the start)
 //   n<number>  numLed        t<text>  text          s<number>  Speed     c<text>  Color
 //   S  Show   O  Scroll   A  Appear   R  Rand
-//   k<number>  that many timer ticks   z<w>,<h>  resize   p  paint   r<number>  seed the random source
+//   k<number>  that many timer ticks (while the timer runs)   z<w>,<h>  resize   p  paint   r<number>  seed the random source
 
 #include <QApplication>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
 #include <algorithm>
@@ -90,7 +90,24 @@ QApplication& Application()
     return *app;
 }
 
+// Paints the display and its cells into one picture kept for the whole run: a fresh
+// picture for every paint would cost more than the painting.
+void Paint(QWidget& display)
+{
+    static QImage picture(640, 240, QImage::Format_ARGB32_Premultiplied);
+    display.render(&picture);
+}
+
 }  // namespace
+
+// Qt's widgets allocate a great deal, and the sanitizer's bookkeeping of each allocation
+// (a deep stack, a fill, a large quarantine) took most of the time of an input. Overflows and
+// uses after free are still caught; ASAN_OPTIONS=malloc_context_size=30 brings back the full
+// allocation stacks when replaying a crash.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=2:max_malloc_fill_size=0:quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -143,7 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'A': display.Appear(); break;
             case 'R': display.Rand(); break;
             case 'k':
-                for (long tick = Number(argument, 0, 400); tick > 0; --tick) {
+                // Ticks come only while the display's timer runs, as they do in the program;
+                // once an effect has stopped its timer, the rest would only cost time.
+                for (long tick = Number(argument, 0, 400); tick > 0 && display.Timer1().IsTicking(); --tick) {
                     display.Tick();
                 }
                 break;
@@ -153,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                static_cast<int>(Number(argument.substr(std::min(comma + 1, argument.size())), 0, 200)));
                 break;
             }
-            case 'p': display.grab(); break;
+            case 'p': Paint(display); break;
             default: break;
             }
             CheckRow(display, texts[d]);

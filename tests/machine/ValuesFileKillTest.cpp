@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <random>
@@ -110,7 +112,9 @@ TEST(ValuesFileKill, AKilledSaveLeavesTheOldValuesOrTheNewOnes)
     const auto saveMicroseconds =
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - timingStart).count() / timedSaves;
 
-    constexpr int kills = 300;
+    // scripts/stress.sh asks for a longer run through KAVRIM_KILLS.
+    const char* asked = std::getenv("KAVRIM_KILLS");
+    const int kills = asked != nullptr ? std::max(std::atoi(asked), 10) : 300;
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> savesToWaitFor(0, 2);
     std::uniform_int_distribution<long> delayMicroseconds(0, saveMicroseconds * 5 / 4 + 1);

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -318,6 +323,118 @@ TEST_F(ValuesFile, ARelativeNameIsSavedInTheCurrentFolder)
     CMachine loaded;
     LoadValues(loaded, path.c_str());
     EXPECT_EQ(loaded.totalPlays, 1234);
+}
+
+}  // namespace
+
+namespace {
+
+// What may stand under the values file's name without being a regular file. The machine
+// starts new, waits for nothing and leaves it exactly as it found it.
+TEST_F(ValuesFile, WhatIsNotARegularFileIsNeitherReadNorReplaced)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link into nowhere", [](const std::string& p) { fs::create_symlink("missing/KRVMvalues.ram", p); }},
+        {"a link to itself", [](const std::string& p) { fs::create_symlink("KRVMvalues.ram", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(path);
+        const fs::file_status before = fs::symlink_status(path);
+        const std::string linkBefore = fs::is_symlink(before) ? fs::read_symlink(path).string() : "";
+
+        CMachine m;
+        std::string why;
+        EXPECT_EQ(LoadValues(m, path.c_str(), &why), ValuesLoad::Unusable);
+        EXPECT_FALSE(why.empty());
+        CMachine fresh;
+        EXPECT_EQ(Values(m), Values(fresh));
+        EXPECT_TRUE(m.VerifyValues());
+
+        CMachine played = Played();
+        why.clear();
+        EXPECT_FALSE(SaveValues(played, path.c_str(), &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        if (!linkBefore.empty()) {
+            EXPECT_EQ(fs::read_symlink(path).string(), linkBefore);
+        }
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"KRVMvalues.ram"});
+        fs::remove(path);
+    }
+}
+
+// A link to a regular file elsewhere is the player's choice: it is read, and a save
+// replaces the file it names, keeping the link.
+TEST_F(ValuesFile, ALinkToAFileIsFollowedAndKept)
+{
+    fs::create_directory(fs::path(folder) / "elsewhere");
+    const std::string target = (fs::path(folder) / "elsewhere" / "counters").string();
+    CMachine first = Played();
+    ASSERT_TRUE(SaveValues(first, target.c_str()));
+    fs::create_symlink("elsewhere/counters", path);
+
+    CMachine loaded;
+    EXPECT_EQ(LoadValues(loaded, path.c_str()), ValuesLoad::Read);
+    EXPECT_EQ(loaded.totalPlays, 1234);
+    loaded.bonus = 77;
+    ASSERT_TRUE(SaveValues(loaded, path.c_str()));
+    EXPECT_TRUE(fs::is_symlink(path));
+    CMachine again;
+    LoadValues(again, target.c_str());
+    EXPECT_EQ(again.bonus, 77);
+    EXPECT_TRUE(again.VerifyValues());
+}
+
+// A save that cannot be written whole (a full disk, a file size limit) leaves the old file
+// byte for byte and nothing beside it. The limit is set in a child process, whose writes
+// fail with EFBIG once SIGXFSZ is ignored, as the window ignores it.
+TEST_F(ValuesFile, ASaveCutByAFileSizeLimitLeavesTheOldFileWhole)
+{
+    CMachine old;
+    old.totalPlays = 5;
+    old.bankUnits = 5;
+    ASSERT_TRUE(SaveValues(old, path.c_str()));
+    const std::string oldText = Read();
+
+    CMachine larger = Played();
+    larger.totalPlays = 2000001234;
+    larger.paidUnits = 2000001300;
+    larger.megapot = -1999999999;
+    const long newSize = static_cast<long>(Lines(TextsOf(larger), "\r\n").size());
+    ASSERT_GT(newSize, static_cast<long>(oldText.size()));
+
+    for (const long limit : {0L, 1L, 40L, static_cast<long>(oldText.size()), newSize - 1}) {
+        SCOPED_TRACE(limit);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(3);
+            CMachine m = larger;
+            std::string why;
+            const bool saved = SaveValues(m, path.c_str(), &why);
+            ::_exit(saved ? 0 : why.empty() ? 2 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);  // refused, with a reason
+        EXPECT_EQ(Read(), oldText);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"KRVMvalues.ram"});
+    }
+
+    // Without a limit the same save goes through.
+    EXPECT_TRUE(SaveValues(larger, path.c_str()));
+    EXPECT_EQ(static_cast<long>(Read().size()), newSize);
 }
 
 }  // namespace
