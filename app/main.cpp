@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "app/CKavrimApp.h"
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ bool SomeDisplayNamed()
 
 int main(int argc, char** argv)
 {
+    int exitStatus = 0;
+    const std::optional<CommandLine> commandLine = ReadCommandLine(argc, argv, exitStatus);
+    if (!commandLine) return exitStatus;
     if (!SomeDisplayNamed()) {
         std::fputs(noDisplay, stderr);
         return 1;

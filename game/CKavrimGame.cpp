@@ -6,4 +6,13 @@
 
 CKavrimGame::CKavrimGame(CMachine& machine, int& reelSpeed, IPresentation& presentation, const DisplaySet& displays)
     : machine(machine), reelSpeed(reelSpeed), presentation(presentation), displays(displays)
-{}
+{
+    // A display given as null is one nobody watches.
+    for (IDisplay** display :
+         {&this->displays.messageDisplay, &this->displays.prizeDisplay, &this->displays.megapotDisplay,
+          &this->displays.bonusDisplay, &this->displays.paidDisplay, &this->displays.playedDisplay})
+        if (*display == nullptr) *display = CNoDisplay::Instance();
+    for (IDisplay*& lamp : this->displays.lampDisplays)
+        if (lamp == nullptr) lamp = CNoDisplay::Instance();
+    displaysWatched = this->displays.messageDisplay != CNoDisplay::Instance();
+}

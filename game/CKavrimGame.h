@@ -86,4 +86,7 @@ private:
     int& reelSpeed;
     IPresentation& presentation;
     DisplaySet displays;
+    // False without a message line (the simulator): the meters are then not even formatted,
+    // which would cost the simulator most of its speed.
+    bool displaysWatched = true;
 };

@@ -15,7 +15,7 @@ void CKavrimGame::OnUpperButton()
     switch (machine.upperState) {
     case UpperIdle: UpperPlay(); break;
     case UpperPrizeHeld:
-        if (machine.bonus > 120) {
+        if (machine.PaysAtOnce()) {
             // Too many credits to exchange more: everything still owed is paid at once.
             machine.upperState = UpperPayAll;
             OnCollect();
@@ -40,13 +40,8 @@ void CKavrimGame::UpperPlay()
     RefreshDisplays();
 
     // Staked and counted like a base play, paid with a credit.
-    machine.totalPlays += 1;
-    machine.moneyPlayed += 0.20;
+    machine.TakeStake();
     presentation.PlaySound("juegosup.wav", SoundMode::Async);
-    if (machine.totalPlays % 5 == 0)
-        machine.potUnits += 1;
-    else
-        machine.bankUnits += 1;
     machine.bonus -= 1;
 
     machine.DecideUpperPlay();
@@ -65,7 +60,7 @@ void CKavrimGame::UpperPlay()
         machine.ChooseSurprise();
         StartSurprise();
     }
-    if (machine.prize > 0 && machine.bonus > 120) {
+    if (machine.prize > 0 && machine.PaysAtOnce()) {
         machine.upperState = UpperPayAll;
         OnCollect();
     }

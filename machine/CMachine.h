@@ -22,6 +22,9 @@ public:
     static constexpr int checkMultiplier = 7919;
     static constexpr int checkAddend = 104729;
     static constexpr int messageSize = 200;  // 199 characters and the terminator
+    // With more bonus credits than this a prize can no longer be gambled or exchanged for
+    // bonus: it is paid at once, and the message line says so.
+    static constexpr int payAtOnceBonus = 120;
 
     int bankUnits = 0;         // the bank prizes are paid from; persisted
     int potUnits = 0;          // every fifth stake, retained; persisted
@@ -68,11 +71,15 @@ public:
     // printf-style into message, cut to 199 characters.
     void SetMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // The 0.20 stake of a paid play, base or upper, counted: four stakes in five feed the
+    // bank that pays the prizes; every fifth is retained in the pot.
+    void TakeStake();
+
     // Base game: decision of a paid play.
     double Bank() const;  // bankUnits x 0.2, in euros
     void ComputeWinThreshold();
     void DecidePlay();
-    int DrawPrize();  // 1 prize placed, 2 three bells placed, 0 not affordable
+    int DrawPrize();  // a BaseDraw: 1 prize placed, 2 three bells placed, 0 not affordable
     void CountBells();
     void PrizeForSymbol();
     void RandomizeOuterRows();
@@ -91,7 +98,7 @@ public:
     // Upper game: play and held prize.
     void SetUpperThreshold();
     void DecideUpperPlay();
-    int DrawUpperPrize();    // 0 nothing, 1 prize, 2 surprise, 3 megapot
+    int DrawUpperPrize();    // an UpperDraw: 0 nothing, 1 prize, 2 surprise, 3 megapot
     int UpperSteps() const;  // whole 4-euro steps in prize
     void ExchangeStep();
 
@@ -107,7 +114,13 @@ public:
     void FillWithPouches();
     void PrepareMultiply();
 
+    // More than payAtOnceBonus credits: every prize is paid at once.
+    bool PaysAtOnce() const { return bonus > payAtOnceBonus; }
+
     // Integrity of the persisted counters.
+    // Every stake went to the bank or the pot and every payment from the bank to the paid
+    // counter, so totalPlays = bankUnits + potUnits + paidUnits, exactly (no wrapping).
+    bool RelationHolds() const;
     void ComputeCheckValue();
     // True when the counters add up and match the check value. Otherwise the six counters
     // restart from zero and it returns false; the caller tells the player.

@@ -5,6 +5,16 @@
 #include "machine/Money.h"
 #include "machine/CMachine.h"
 
+void CMachine::TakeStake()
+{
+    totalPlays += 1;
+    moneyPlayed += 0.20;
+    if (totalPlays % 5 == 0)
+        potUnits += 1;
+    else
+        bankUnits += 1;
+}
+
 double CMachine::Bank() const
 {
     return bankUnits * 0.2;

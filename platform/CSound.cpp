@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -16,10 +17,19 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+Q_LOGGING_CATEGORY(soundLog, "kavrim.sound", QtWarningMsg)
+
 namespace {
 
 constexpr int channel = 0;  // one sound at a time
 constexpr int outputRate = 44100;
+
+// Each missing or unreadable file is reported once, not at every play.
+void ReportOnce(const char* file, const char* what)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(file).second) qCWarning(soundLog, "%s: %s", file, what);
+}
 
 }  // namespace
 
@@ -82,10 +92,16 @@ bool CSound::Open()
         Mix_AllocateChannels(1);
         return true;
     };
-    if (tryOpen()) return true;
+    if (tryOpen()) {
+        qCInfo(soundLog, "sound output: %s", driver.c_str());
+        return true;
+    }
     // No usable device: the silent output keeps every sound's duration.
+    qCInfo(soundLog, "no sound device: playing on the silent output");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return tryOpen();
+    if (tryOpen()) return true;
+    qCWarning(soundLog, "no sound output at all: %s", SDL_GetError());
+    return false;
 }
 
 void CSound::Record(std::string call)
@@ -109,18 +125,25 @@ Mix_Chunk* CSound::Load(const char* file)
 {
     auto known = chunks.find(file);
     if (known != chunks.end()) return known->second;
-    Mix_Chunk* chunk = nullptr;
-    const QString path = Find(file);
-    if (!path.isEmpty()) chunk = Mix_LoadWAV(path.toLocal8Bit().constData());
     // A missing file is looked for again next time: it may have been put back.
-    if (chunk != nullptr) chunks[file] = chunk;
+    const QString path = Find(file);
+    if (path.isEmpty()) {
+        ReportOnce(file, "not found beside the program nor in the data folder");
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.toLocal8Bit().constData());
+    if (chunk == nullptr) {
+        ReportOnce(file, Mix_GetError());
+        return nullptr;
+    }
+    chunks[file] = chunk;
     return chunk;
 }
 
 void CSound::Play(const char* file, Mode mode)
 {
     static const char* const modeNames[] = {"Async", "Sync", "Loop"};
-    Record(std::string(file) + " " + modeNames[mode]);
+    Record(std::string(file) + " " + modeNames[static_cast<int>(mode)]);
     if (!open) return;
     Mix_HaltChannel(channel);
     Mix_Chunk* chunk = Load(file);

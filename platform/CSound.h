@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <QLoggingCategory>
 #include <QString>
+
+#include "platform/SoundMode.h"
+
+// kavrim.sound: a sound that cannot be found or read is a warning, the output chosen info.
+Q_DECLARE_LOGGING_CATEGORY(soundLog)
 
 struct Mix_Chunk;
 
@@ -17,7 +23,10 @@ struct Mix_Chunk;
 // the silent "dummy" output is used, so waiting for a sound takes just as long.
 class CSound {
 public:
-    enum Mode { Async, Sync, Loop };
+    using Mode = SoundMode;
+    static constexpr Mode Async = SoundMode::Async;
+    static constexpr Mode Sync = SoundMode::Sync;
+    static constexpr Mode Loop = SoundMode::Loop;
 
     CSound();
     ~CSound();

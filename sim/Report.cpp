@@ -55,11 +55,6 @@ const char* HoldName(HoldPolicy p)
     return p == HoldPolicy::Pair ? "pair" : p == HoldPolicy::None ? "none" : "best";
 }
 
-bool RelationHolds(const CMachine& m)
-{
-    return static_cast<long long>(m.totalPlays) == static_cast<long long>(m.bankUnits) + m.potUnits + m.paidUnits;
-}
-
 void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 {
     if (b.blocks == 0) {
@@ -147,7 +142,7 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     std::fprintf(out,
                  "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",
                  m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot, m.bankUnits * 0.2);
-    std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", RelationHolds(m) ? "holds" : "BROKEN");
+    std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", m.RelationHolds() ? "holds" : "BROKEN");
 }
 
 void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m)
@@ -223,6 +218,6 @@ void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, co
                  "  \"counters\": {\"totalPlays\": %d, \"bankUnits\": %d, \"potUnits\": %d, \"paidUnits\": %d, "
                  "\"bonus\": %d, \"megapot\": %d, \"relation_holds\": %s}\n",
                  m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot,
-                 RelationHolds(m) ? "true" : "false");
+                 m.RelationHolds() ? "true" : "false");
     std::fprintf(out, "}\n");
 }
