@@ -4,10 +4,7 @@
 
 #include "app/CKavrimApp.h"
 
-#include <cstdio>
-
 #include <QEventLoop>
-#include <QStringList>
 
 #include "app/CKavrimDlg.h"
 
@@ -23,17 +20,6 @@ CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 
 int CKavrimApp::InitInstance()
 {
-    const QStringList args = arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--values" && i + 1 < args.size() && !args[i + 1].isEmpty()) {
-            valuesFile = args[++i];
-        } else if (args[i].startsWith("--values=") && args[i].size() > 9) {
-            valuesFile = args[i].mid(9);
-        } else {
-            std::fprintf(stderr, "kavrim: %s: unknown option (kavrim [--values FILE])\n", qPrintable(args[i]));
-            return 2;
-        }
-    }
     CKavrimDlg dlg(nullptr, nullptr, valuesFile);
     // Run as the program's window, not as a modal dialog: the window manager sees a normal
     // application window. Ending the window (finished) ends the run.

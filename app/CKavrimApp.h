@@ -17,9 +17,9 @@ public:
     // The desktop entry's id, which is also the window's app id and class.
     static constexpr const char* appId = "org.kavrim.Kavrim";
 
-    // Runs the main window; returns when it has ended (2 for a command line it cannot use).
+    // Runs the main window; returns when it has ended.
     int InitInstance();
 
-    // `--values FILE`: the values file the player names; empty for the usual place.
+    // The values file the player named (--values FILE); empty for the usual place.
     QString valuesFile;
 };

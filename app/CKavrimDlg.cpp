@@ -45,14 +45,28 @@
 
 namespace {
 
-// Resources of each picture group, in slot order.
-constexpr int symbolResources[9] = {130, 131, 132, 134, 136, 137, 143, 139, 140};
-constexpr int stripResources[3] = {167, 211, 210};
-constexpr int upperSymbolResources[7] = {174, 178, 172, 175, 173, 177, 176};
-constexpr int upperStripResources[3] = {216, 217, 215};
-constexpr int litSymbolResources[9] = {188, 194, 195, 193, 196, 190, 191, 189, 192};
-constexpr int litUpperSymbolResources[7] = {183, 181, 187, 184, 182, 186, 185};
-constexpr int payPanelResources[9] = {207, 218, 221, 223, 219, 220, 222, 224, 225};
+// The pictures of each group in the slot order the window has always kept them in: the base
+// symbols from Orange to BlueBar and Bell last, the upper ones as their art was numbered.
+constexpr int symbolSlots[baseSymbolCount] = {
+    baseSymbolPicture[Orange],   baseSymbolPicture[Plum],       baseSymbolPicture[Grapes],
+    baseSymbolPicture[Cherries], baseSymbolPicture[Watermelon], baseSymbolPicture[GreenBar],
+    baseSymbolPicture[RedBar],   baseSymbolPicture[BlueBar],    baseSymbolPicture[Bell]};
+constexpr int litSymbolSlots[baseSymbolCount] = {
+    litBaseSymbolPicture[Orange],   litBaseSymbolPicture[Plum],       litBaseSymbolPicture[Grapes],
+    litBaseSymbolPicture[Cherries], litBaseSymbolPicture[Watermelon], litBaseSymbolPicture[GreenBar],
+    litBaseSymbolPicture[RedBar],   litBaseSymbolPicture[BlueBar],    litBaseSymbolPicture[Bell]};
+constexpr int upperSymbolSlots[upperSymbolCount] = {upperSymbolPicture[BlueDollar],  upperSymbolPicture[RedDollar],
+                                                    upperSymbolPicture[GreenDollar], upperSymbolPicture[Pouch],
+                                                    upperSymbolPicture[Tree],        upperSymbolPicture[Spot],
+                                                    upperSymbolPicture[Luck]};
+constexpr int litUpperSymbolSlots[upperSymbolCount] = {
+    litUpperSymbolPicture[BlueDollar], litUpperSymbolPicture[RedDollar], litUpperSymbolPicture[GreenDollar],
+    litUpperSymbolPicture[Pouch],      litUpperSymbolPicture[Tree],      litUpperSymbolPicture[Spot],
+    litUpperSymbolPicture[Luck]};
+constexpr int upperStripSlots[3] = {spareUpperStripPicture, upperStripPicture[1], upperStripPicture[0]};
+constexpr int payPanelSlots[baseSymbolCount] = {payPanelNoneLit, payPanelBonusLit, payPanel160Lit,
+                                                payPanel240Lit,  payPanel400Lit,   payPanel800Lit,
+                                                payPanel2000Lit, payPanel4000Lit,  payPanel8000Lit};
 
 // Around the machine when it fills the screen: black, like a cabinet's front.
 class CCabinet : public QWidget {
@@ -358,15 +372,15 @@ void CKavrimDlg::LoadPictures(qreal screenRatio)
             picturesById[resources[i]] = &pictures[i];
         }
     };
-    load(symbolPictures, symbolResources, 9);
-    load(stripPictures, stripResources, 3);
-    load(upperSymbolPictures, upperSymbolResources, 7);
-    load(upperStripPictures, upperStripResources, 3);
-    load(litSymbolPictures, litSymbolResources, 9);
-    load(litUpperSymbolPictures, litUpperSymbolResources, 7);
+    load(symbolPictures, symbolSlots, baseSymbolCount);
+    load(stripPictures, baseStripPicture, 3);
+    load(upperSymbolPictures, upperSymbolSlots, upperSymbolCount);
+    load(upperStripPictures, upperStripSlots, 3);
+    load(litSymbolPictures, litSymbolSlots, baseSymbolCount);
+    load(litUpperSymbolPictures, litUpperSymbolSlots, upperSymbolCount);
     load(&lampOffPicture, &::lampOffPicture, 1);
     load(&lampOnPicture, &::lampOnPicture, 1);
-    load(payPanelPictures, payPanelResources, 9);
+    load(payPanelPictures, payPanelSlots, baseSymbolCount);
 
     // The labels show their pictures at the screen's ratio: machineScale times larger.
     auto onLabel = [&](int resource) {
@@ -532,8 +546,7 @@ void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
         surface->Flush();
         repaint();
     }
-    const CSound::Mode modes[] = {CSound::Async, CSound::Sync, CSound::Loop};
-    PlayWave(file, modes[static_cast<int>(mode)]);
+    PlayWave(file, mode);
 }
 
 void CKavrimDlg::PlayWave(const char* file, CSound::Mode mode)

@@ -95,15 +95,15 @@ public:
     C_Cifrax playedDisplay;    // 1096
 
     // The pictures, prepared once at the screen's pixel ratio, in slot order.
-    QPixmap symbolPictures[9];
+    QPixmap symbolPictures[baseSymbolCount];
     QPixmap stripPictures[3];
-    QPixmap upperSymbolPictures[7];
+    QPixmap upperSymbolPictures[upperSymbolCount];
     QPixmap upperStripPictures[3];
-    QPixmap litSymbolPictures[9];
-    QPixmap litUpperSymbolPictures[7];
+    QPixmap litSymbolPictures[baseSymbolCount];
+    QPixmap litUpperSymbolPictures[upperSymbolCount];
     QPixmap lampOffPicture;
     QPixmap lampOnPicture;
-    QPixmap payPanelPictures[9];
+    QPixmap payPanelPictures[baseSymbolCount];
     QIcon icon;
 
     // The machine's size: its scale against the design size, the player's choice, and

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include "app/CKavrimApp.h"
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ void PreferWayland()
 
 int main(int argc, char** argv)
 {
+    int exitStatus = 0;
+    const std::optional<CommandLine> commandLine = ReadCommandLine(argc, argv, exitStatus);
+    if (!commandLine) return exitStatus;
     if (!SomeDisplayNamed()) {
         std::fputs(noDisplay, stderr);
         return 1;
@@ -77,5 +81,6 @@ int main(int argc, char** argv)
     // Qt's words on a platform that did open (a plugin tried first and passed over) are
     // no concern of the player's.
     PlatformReasons().clear();
+    app.valuesFile = commandLine->valuesFile;
     return app.InitInstance();
 }

@@ -37,13 +37,7 @@ void CKavrimGame::PaidPlay()
     presentation.PlaySound("jugar.wav", SoundMode::Async);
     machine.nudgesLeft = 0;
 
-    // Four stakes in five feed the bank that pays the prizes; every fifth is retained.
-    machine.totalPlays += 1;
-    machine.moneyPlayed += stakeEuros;
-    if (machine.totalPlays % 5 == 0)
-        machine.potUnits += 1;
-    else
-        machine.bankUnits += 1;
+    machine.TakeStake();
 
     machine.RandomizeOuterRows();
     machine.DecidePlay();
@@ -54,7 +48,7 @@ void CKavrimGame::PaidPlay()
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         StartPanelBlink();
-        if (machine.bonus > collectAtOnceAboveBonus) OnCollect();  // no gambling with that much bonus
+        if (machine.PaysAtOnce()) OnCollect();  // no gambling with that much bonus
     }
     presentation.SaveValues();
 }
@@ -90,7 +84,7 @@ void CKavrimGame::HeldPlay()
         StartPanelBlink();
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
-        if (machine.bonus > collectAtOnceAboveBonus) OnCollect();
+        if (machine.PaysAtOnce()) OnCollect();
     }
     presentation.SaveValues();
 }
@@ -109,7 +103,7 @@ void CKavrimGame::EndNudges()
         StartPanelBlink();
         presentation.PlaySound("premio.wav", SoundMode::Async);
         machine.baseState = BasePrizeShowing;
-        if (machine.bonus > collectAtOnceAboveBonus) OnCollect();
+        if (machine.PaysAtOnce()) OnCollect();
     } else {
         machine.prize = 0.0;
     }

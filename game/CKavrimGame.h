@@ -87,4 +87,7 @@ private:
     IPresentation& presentation;
     DisplaySet displays;
     const bool shows;  // presentation.Shows(): pictures are drawn and messages formatted
+    // False without a message line (the simulator): the meters are then not even formatted,
+    // which would cost the simulator most of its speed.
+    bool displaysWatched = true;
 };

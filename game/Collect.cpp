@@ -4,6 +4,7 @@
 
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
+#include "machine/Money.h"
 #include "machine/PayTable.h"
 #include "resources/PictureIds.h"
 
@@ -13,21 +14,13 @@ const char* const payRestMessage = "NO SE PUEDE DOBLAR  [COBRA EL RESTO]";
 constexpr int payPanelX = 500;
 constexpr int payPanelY = 50;
 
-// The panel lights the rung a won gamble would give: the one above the showing prize.
-// 80.00, or anything off the ladder, has no rung above and shows BONUS.
+// The panel lights the rung a won gamble would give: the line prize above the showing one.
+// 80.00, or anything off the pay table, has no rung above and shows BONUS.
 int NextRungPicture(double prize)
 {
-    struct Rung {
-        double prize;
-        int picture;
-    };
-    static constexpr Rung rungs[] = {
-        {0.8, payPanel160Lit},  {1.6, payPanel240Lit},   {2.4, payPanel400Lit},   {4.0, payPanel800Lit},
-        {8.0, payPanel2000Lit}, {20.0, payPanel4000Lit}, {40.0, payPanel8000Lit},
-    };
-    for (const Rung& rung : rungs)
-        if (prize == rung.prize) return rung.picture;
-    return payPanelBonusLit;
+    const int symbol = SymbolForPrize(prize);
+    if (symbol < Orange || symbol + 1 >= baseSymbolCount) return payPanelBonusLit;
+    return payPanelPicture[symbol + 1];
 }
 
 }  // namespace
@@ -50,8 +43,7 @@ bool CKavrimGame::PayBasePrize()
     machine.baseState = BaseIdle;
     DrawPayPanel();
 
-    // Truncated: a 2.40 prize is 11 units, as the counters have always kept it.
-    const int units = static_cast<int>(machine.prize / 0.2);
+    const int units = EurosToUnits(machine.prize);  // truncated: a 2.40 prize is 11 units
     machine.bankUnits -= units;
     machine.paidUnits += units;
     machine.moneyPaid += machine.prize;
@@ -59,7 +51,7 @@ bool CKavrimGame::PayBasePrize()
 
     bool messageStays = false;
     machine.SetMessage("   COBRA!");
-    if (machine.bonus > collectAtOnceAboveBonus) {
+    if (machine.PaysAtOnce()) {
         machine.SetMessage("%s", payRestMessage);
         messageStays = true;
     }

@@ -44,7 +44,6 @@ void ShowText(IDisplay* display, const char* text)
 
 void CKavrimGame::SetUpDisplays()
 {
-    if (displays.messageDisplay == nullptr) return;
     displays.messageDisplay->numLed(11);
     displays.prizeDisplay->numLed(5);
     displays.megapotDisplay->numLed(5);
@@ -56,7 +55,7 @@ void CKavrimGame::SetUpDisplays()
 
 void CKavrimGame::RefreshDisplays()
 {
-    if (displays.messageDisplay == nullptr) return;
+    if (!displaysWatched) return;
     char textBuffer[textBufferSize];
 
     displays.messageDisplay->text(machine.message);
@@ -91,7 +90,7 @@ void CKavrimGame::RefreshDisplays()
         line->Speed(22);
         line->Appear();
     } else if (upper == UpperPayAll || upper == UpperMegapot || upper == UpperHunt || upper == UpperLightLine ||
-               machine.bonus > 120) {
+               machine.PaysAtOnce()) {
         line->Speed(12);
         line->Scroll();
     } else {
@@ -102,7 +101,6 @@ void CKavrimGame::RefreshDisplays()
 
 void CKavrimGame::ShowGreeting()
 {
-    if (displays.messageDisplay == nullptr) return;
     displays.messageDisplay->text("MIRVO SLOT");
     displays.messageDisplay->Rand();
 }

@@ -20,13 +20,37 @@ public:
     virtual short Color(const char* col) = 0;
 };
 
+// A display nobody watches: it takes every call and does nothing. It stands in for each
+// display a DisplaySet leaves out (the simulator leaves out all of them), so the game
+// never asks whether a display is there.
+class CNoDisplay final : public IDisplay {
+public:
+    short numLed(short) override { return 0; }
+    short text(const char*) override { return 0; }
+    short Speed(short) override { return 0; }
+    short Show() override { return 0; }
+    short Scroll() override { return 0; }
+    short Appear() override { return 0; }
+    short Rand() override { return 0; }
+    short Color(const char*) override { return 0; }
+
+    // The one shared instance; it holds no state.
+    static IDisplay* Instance()
+    {
+        static CNoDisplay none;
+        return &none;
+    }
+};
+
 // The eleven displays of the main window.
 struct DisplaySet {
-    IDisplay* messageDisplay = nullptr;  // 1055, the message line
-    IDisplay* lampDisplays[5] = {};      // 1056, 1070, 1071, 1083, 1093, left to right
-    IDisplay* prizeDisplay = nullptr;    // 1057
-    IDisplay* megapotDisplay = nullptr;  // 1094
-    IDisplay* bonusDisplay = nullptr;    // 1058
-    IDisplay* paidDisplay = nullptr;     // 1095, "COBROS"
-    IDisplay* playedDisplay = nullptr;   // 1096, "GASTOS"
+    IDisplay* messageDisplay = CNoDisplay::Instance();  // 1055, the message line
+    IDisplay* lampDisplays[5] = {                       // 1056, 1070, 1071, 1083, 1093, left to right
+        CNoDisplay::Instance(), CNoDisplay::Instance(), CNoDisplay::Instance(), CNoDisplay::Instance(),
+        CNoDisplay::Instance()};
+    IDisplay* prizeDisplay = CNoDisplay::Instance();    // 1057
+    IDisplay* megapotDisplay = CNoDisplay::Instance();  // 1094
+    IDisplay* bonusDisplay = CNoDisplay::Instance();    // 1058
+    IDisplay* paidDisplay = CNoDisplay::Instance();     // 1095, "COBROS"
+    IDisplay* playedDisplay = CNoDisplay::Instance();   // 1096, "GASTOS"
 };

@@ -6,11 +6,7 @@
 
 #include <ctime>
 
-enum class SoundMode {
-    Async,  // starts and returns; replaces the sound playing
-    Sync,   // returns when the sound has ended
-    Loop,   // starts, repeats until stopped or replaced
-};
+#include "platform/SoundMode.h"
 
 // What the handler sequences need from the window, and no more. CKavrimDlg implements it
 // with Qt; the tests record the calls; the simulator does nothing, at once.

@@ -16,7 +16,7 @@ void CKavrimGame::OnUpperButton()
     switch (machine.upperState) {
     case UpperIdle: UpperPlay(); break;
     case UpperPrizeHeld:
-        if (machine.bonus > collectAtOnceAboveBonus) {
+        if (machine.PaysAtOnce()) {
             // Too many credits to exchange more: everything still owed is paid at once.
             machine.upperState = UpperPayAll;
             OnCollect();
@@ -41,13 +41,8 @@ void CKavrimGame::UpperPlay()
     RefreshDisplays();
 
     // Staked and counted like a base play, paid with a credit.
-    machine.totalPlays += 1;
-    machine.moneyPlayed += stakeEuros;
+    machine.TakeStake();
     presentation.PlaySound("juegosup.wav", SoundMode::Async);
-    if (machine.totalPlays % 5 == 0)
-        machine.potUnits += 1;
-    else
-        machine.bankUnits += 1;
     machine.bonus -= 1;
 
     machine.DecideUpperPlay();
@@ -66,7 +61,7 @@ void CKavrimGame::UpperPlay()
         machine.ChooseSurprise();
         StartSurprise();
     }
-    if (machine.prize > 0 && machine.bonus > collectAtOnceAboveBonus) {
+    if (machine.prize > 0 && machine.PaysAtOnce()) {
         machine.upperState = UpperPayAll;
         OnCollect();
     }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "machine/PayTable.h"
 #include "machine/States.h"
 #include "machine/Symbols.h"
 
@@ -71,11 +72,15 @@ public:
     // printf-style into message, cut to 199 characters; nothing while !messageShown.
     void SetMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // The 0.20 stake of a paid play, base or upper, counted: four stakes in five feed the
+    // bank that pays the prizes; every fifth is retained in the pot.
+    void TakeStake();
+
     // Base game: decision of a paid play.
     double Bank() const;  // bankUnits x 0.2, in euros
     void ComputeWinThreshold();
     void DecidePlay();
-    int DrawPrize();  // 1 prize placed, 2 three bells placed, 0 not affordable
+    int DrawPrize();  // a BaseDraw: 1 prize placed, 2 three bells placed, 0 not affordable
     void CountBells();
     void PrizeForSymbol();
     void RandomizeOuterRows();
@@ -94,7 +99,7 @@ public:
     // Upper game: play and held prize.
     void SetUpperThreshold();
     void DecideUpperPlay();
-    int DrawUpperPrize();    // 0 nothing, 1 prize, 2 surprise, 3 megapot
+    int DrawUpperPrize();    // an UpperDraw: 0 nothing, 1 prize, 2 surprise, 3 megapot
     int UpperSteps() const;  // whole 4-euro steps in prize
     void ExchangeStep();
 
@@ -110,7 +115,14 @@ public:
     void FillWithPouches();
     void PrepareMultiply();
 
+    // More than collectAtOnceAboveBonus credits: a prize can no longer be gambled or
+    // exchanged for bonus; it is paid at once, and the message line says so.
+    bool PaysAtOnce() const { return bonus > collectAtOnceAboveBonus; }
+
     // Integrity of the persisted counters.
+    // Every stake went to the bank or the pot and every payment from the bank to the paid
+    // counter, so totalPlays = bankUnits + potUnits + paidUnits, exactly (no wrapping).
+    bool RelationHolds() const;
     void ComputeCheckValue();
     // True when the counters add up and match the check value. Otherwise the six counters
     // restart from zero and it returns false; the caller tells the player.

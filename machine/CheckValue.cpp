@@ -26,13 +26,14 @@ void CMachine::ComputeCheckValue()
     checkValue = CheckValueOf(*this);
 }
 
+bool CMachine::RelationHolds() const
+{
+    return std::int64_t{totalPlays} - paidUnits - potUnits - bankUnits == 0;
+}
+
 bool CMachine::VerifyValues()
 {
-    // Every stake went to the bank or the pot and every payment from the bank to the paid
-    // counter, so the three unit counters add up to the plays, exactly (no wrapping).
-    const bool relationOk = std::int64_t{totalPlays} - paidUnits - potUnits - bankUnits == 0;
-    const bool checkOk = CheckValueOf(*this) == checkValue;
-    if (relationOk && checkOk) {
+    if (RelationHolds() && CheckValueOf(*this) == checkValue) {
         return true;
     }
     bankUnits = 0;

@@ -19,7 +19,7 @@ struct OneHeldOdds {
     int bellFirst;
     int bellSecond;
 };
-constexpr OneHeldOdds oneHeldOdds[9] = {
+constexpr OneHeldOdds oneHeldOdds[baseSymbolCount] = {
     {never, never, never},  // Bell: never held, holds come only on a line without one
     {80, 70, 60},          {85, 80, 75},        {90, 85, 80},        {95, 90, never},
     {95, 90, never},       {96, always, never}, {97, never, always}, {98, never, never},
@@ -29,7 +29,7 @@ constexpr OneHeldOdds orangeOnReelThree = {50, 40, 30};
 
 // Two reels held: the spinning reel completes the line when r > limit; otherwise it
 // shows a random symbol for the small prizes and a bell for the bars.
-constexpr int twoHeldLimit[9] = {never, 70, 80, 90, 95, 95, 96, 97, 98};
+constexpr int twoHeldLimit[baseSymbolCount] = {never, 70, 80, 90, 95, 95, 96, 97, 98};
 
 void SpinOneHeld(CMachine& m, int r, int heldReel)
 {
@@ -37,10 +37,10 @@ void SpinOneHeld(CMachine& m, int r, int heldReel)
     constexpr int spinning[3][2] = {{2, 1}, {0, 2}, {0, 1}};
     int(&a)[6] = m.reels[spinning[heldReel][0]];
     int(&b)[6] = m.reels[spinning[heldReel][1]];
-    a[0] = Roll(9);
-    a[2] = Roll(9);
-    b[0] = Roll(9);
-    b[2] = Roll(9);
+    a[0] = Roll(baseSymbolCount);
+    a[2] = Roll(baseSymbolCount);
+    b[0] = Roll(baseSymbolCount);
+    b[2] = Roll(baseSymbolCount);
 
     const int s = m.reels[heldReel][1];
     if (s < 1 || s > 8) {
@@ -52,21 +52,21 @@ void SpinOneHeld(CMachine& m, int r, int heldReel)
         b[1] = s;
     } else if (r > odds.bellFirst) {
         a[1] = Bell;
-        b[1] = Roll(9);
+        b[1] = Roll(baseSymbolCount);
     } else if (r > odds.bellSecond) {
-        a[1] = Roll(9);
+        a[1] = Roll(baseSymbolCount);
         b[1] = Bell;
     } else {
-        a[1] = Roll(9);
-        b[1] = Roll(9);
+        a[1] = Roll(baseSymbolCount);
+        b[1] = Roll(baseSymbolCount);
     }
 }
 
 void SpinTwoHeld(CMachine& m, int r, int spinningReel)
 {
     int(&c)[6] = m.reels[spinningReel];
-    c[0] = Roll(9);
-    c[2] = Roll(9);
+    c[0] = Roll(baseSymbolCount);
+    c[2] = Roll(baseSymbolCount);
 
     const int s = m.held[1] == 1 ? m.reels[1][1] : m.reels[0][1];
     if (s < 1 || s > 8) {
@@ -75,7 +75,7 @@ void SpinTwoHeld(CMachine& m, int r, int spinningReel)
     if (r > twoHeldLimit[s]) {
         c[1] = s;
     } else if (s <= Watermelon) {
-        c[1] = Roll(9);
+        c[1] = Roll(baseSymbolCount);
     } else {
         c[1] = Bell;
     }

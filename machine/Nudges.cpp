@@ -74,16 +74,16 @@ void CMachine::SetupNudges(bool withPrize)
     }
     for (int reel = 0; reel < 3; ++reel) {
         for (int slot = 1; slot <= 5; ++slot) {
-            int d = Roll(9);
+            int d = Roll(baseSymbolCount);
             while (quota[d] == 0) {
-                d = Roll(9);
+                d = Roll(baseSymbolCount);
             }
             reels[reel][slot] = d;
             --quota[d];
         }
     }
     for (int reel = 0; reel < 3; ++reel) {
-        reels[reel][0] = Roll(9);
+        reels[reel][0] = Roll(baseSymbolCount);
     }
 }
 

@@ -13,12 +13,12 @@
 inline constexpr double stakeEuros = 0.20;
 
 // The base game's pay table: what three of a symbol on the pay line pay.
-inline constexpr double basePrizes[9] = {0.0, 0.8, 1.6, 2.4, 4.0, 8.0, 20.0, 40.0, 80.0};
+inline constexpr double basePrizes[baseSymbolCount] = {0.0, 0.8, 1.6, 2.4, 4.0, 8.0, 20.0, 40.0, 80.0};
 
 // The symbol whose line pays prize, or -1 when prize is no rung of the table.
 inline int SymbolForPrize(double prize)
 {
-    for (int symbol = 1; symbol < 9; ++symbol) {
+    for (int symbol = Orange; symbol < baseSymbolCount; ++symbol) {
         if (prize == basePrizes[symbol]) {
             return symbol;
         }

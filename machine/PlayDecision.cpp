@@ -10,7 +10,7 @@ namespace {
 
 // Highest percentage draw of each prize row, Orange to BlueBar; Orange starts at 0 and
 // each row starts where the one before ends. Draws above the last row give three bells.
-constexpr int drawTop[9] = {-1, 49, 69, 79, 87, 92, 93, 94, 95};
+constexpr int drawTop[baseSymbolCount] = {-1, 49, 69, 79, 87, 92, 93, 94, 95};
 constexpr int firstBellDraw = 96;
 
 void SetPayLine(CMachine& m, int p1, int p2, int p3)
@@ -23,16 +23,16 @@ void SetPayLine(CMachine& m, int p1, int p2, int p3)
 // Three random pay-line symbols that never make three of a kind.
 void DrawLosingLine(int& p1, int& p2, int& p3, bool allowBells)
 {
-    p1 = Roll(9);
-    p2 = Roll(9);
-    p3 = Roll(9);
+    p1 = Roll(baseSymbolCount);
+    p2 = Roll(baseSymbolCount);
+    p3 = Roll(baseSymbolCount);
     if (!allowBells) {
         if (p1 == Bell) p1 = Watermelon;
         if (p2 == Bell) p2 = Grapes;
         if (p3 == Bell) p3 = Grapes;
     }
     if (p1 == p2 && p2 == p3) {
-        p1 = (p1 + 1) % 9;
+        p1 = (p1 + 1) % baseSymbolCount;
     }
 }
 
@@ -61,7 +61,7 @@ void CMachine::DecidePlay()
     lastDraw = r;
     ComputeWinThreshold();
 
-    int result = 3;  // no prize draw made
+    int result = BaseDrawNotMade;
     int p1 = 0, p2 = 0, p3 = 0;
     if (r >= winThreshold) {
         result = DrawPrize();
@@ -74,7 +74,7 @@ void CMachine::DecidePlay()
         SetPayLine(*this, p1, p2, p3);
     }
 
-    if (baseState == BaseIdle && result == 3 && p1 != Bell && p2 != Bell && p3 != Bell &&
+    if (baseState == BaseIdle && result == BaseDrawNotMade && p1 != Bell && p2 != Bell && p3 != Bell &&
         (p1 == p2 || p2 == p3 || p1 == p3)) {
         prize = 0.0;
         const int h = Roll(100);
@@ -84,12 +84,12 @@ void CMachine::DecidePlay()
         }
     }
 
-    if (result == 2) {
+    if (result == BaseDrawBells) {
         baseState = BaseIdle;
         prize = 0.0;
     }
 
-    if (result == 1) {
+    if (result == BaseDrawPrize) {
         const int n = Roll(100);
         if (n > 80) {
             nudgesLeft = Roll(3) + 1;
@@ -97,7 +97,7 @@ void CMachine::DecidePlay()
         }
     }
 
-    if (result == 0) {
+    if (result == BaseDrawUnaffordable) {
         baseState = BaseIdle;
         prize = 0.0;
         DrawLosingLine(p1, p2, p3, true);
@@ -108,23 +108,23 @@ void CMachine::DecidePlay()
 int CMachine::DrawPrize()
 {
     const int c = Roll(100);
-    for (int symbol = 1; symbol < 9; ++symbol) {
+    for (int symbol = Orange; symbol < baseSymbolCount; ++symbol) {
         if (c > drawTop[symbol - 1] && c <= drawTop[symbol]) {
             // A prize the bank cannot cover is not replaced by a smaller one.
             if (!(Bank() > basePrizes[symbol])) {
-                return 0;
+                return BaseDrawUnaffordable;
             }
             prize = basePrizes[symbol];
             baseState = BasePrizeShowing;
             SetPayLine(*this, symbol, symbol, symbol);
-            return 1;
+            return BaseDrawPrize;
         }
     }
     if (c >= firstBellDraw) {
         SetPayLine(*this, Bell, Bell, Bell);
-        return 2;
+        return BaseDrawBells;
     }
-    return 0;
+    return BaseDrawUnaffordable;
 }
 
 void CMachine::CountBells()
@@ -140,7 +140,7 @@ void CMachine::CountBells()
 void CMachine::PrizeForSymbol()
 {
     const int symbol = reels[0][1];
-    if (symbol >= 1 && symbol < 9) {
+    if (symbol >= Orange && symbol < baseSymbolCount) {
         prize = basePrizes[symbol];
     }
 }
@@ -148,9 +148,9 @@ void CMachine::PrizeForSymbol()
 void CMachine::RandomizeOuterRows()
 {
     for (int reel = 0; reel < 3; ++reel) {
-        reels[reel][0] = Roll(9);
+        reels[reel][0] = Roll(baseSymbolCount);
     }
     for (int reel = 0; reel < 3; ++reel) {
-        reels[reel][2] = Roll(9);
+        reels[reel][2] = Roll(baseSymbolCount);
     }
 }

@@ -37,6 +37,22 @@ enum TimerMode : int {
     TimerPayPanel = 5,     // 250 ms
 };
 
+// What DrawPrize returns; DecidePlay's own BaseDrawNotMade when no prize draw was made.
+enum BaseDraw : int {
+    BaseDrawUnaffordable = 0,  // the drawn prize is more than the bank can cover
+    BaseDrawPrize = 1,         // a winning line placed
+    BaseDrawBells = 2,         // three bells placed
+    BaseDrawNotMade = 3,
+};
+
+// What DrawUpperPrize returns.
+enum UpperDraw : int {
+    UpperDrawNothing = 0,
+    UpperDrawPrize = 1,     // a winning board, paid in 4-euro steps
+    UpperDrawSurprise = 2,  // a Luck line: a surprise feature
+    UpperDrawMegapot = 3,   // a Spot line: the megapot
+};
+
 // surpriseFeature
 enum SurpriseFeature : int {
     SurpriseHunt = 0,

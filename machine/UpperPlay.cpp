@@ -35,17 +35,17 @@ void CMachine::DecideUpperPlay()
 {
     const int r = Roll(100);
     SetUpperThreshold();
-    int outcome = 0;
+    int outcome = UpperDrawNothing;
     if (r >= winThreshold) outcome = DrawUpperPrize();
     switch (outcome) {
-    case 1:
+    case UpperDrawPrize:
         upperSteps = UpperSteps();
         upperState = UpperPrizeHeld;
         break;
-    case 2:
+    case UpperDrawSurprise:
         upperState = UpperPayAll;  // the surprise is chosen next, in the same press
         break;
-    case 3: upperState = UpperMegapot; break;
+    case UpperDrawMegapot: upperState = UpperMegapot; break;
     default: ComposeLosingBoard(upperSymbolCount); break;
     }
 }
@@ -62,7 +62,7 @@ int CMachine::DrawUpperPrize()
     auto pay = [this](double amount, int symbol, int lineCount) {
         prize = amount;
         ComposeWinningBoard(symbol, lineCount);
-        return 1;
+        return UpperDrawPrize;
     };
 
     if (c >= 16 && c <= 74 && bank > 4.0) return pay(4.0, PouchOrTree(), 1);
@@ -83,10 +83,10 @@ int CMachine::DrawUpperPrize()
     }
     if (c >= 92) {
         ComposeWinningBoard(Luck, 1);
-        return 2;
+        return UpperDrawSurprise;
     }
     ComposeWinningBoard(Spot, 1);
-    return 3;
+    return UpperDrawMegapot;
 }
 
 void CMachine::ExchangeStep()

@@ -5,6 +5,8 @@
 #include "platform/CSound.h"
 
 #include <algorithm>
+#include <chrono>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -16,9 +18,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-namespace {
+Q_LOGGING_CATEGORY(soundLog, "kavrim.sound", QtWarningMsg)
 
-Q_LOGGING_CATEGORY(soundLog, "kavrim.sound")
+namespace {
 
 constexpr int channel = 0;  // one sound at a time
 // The output's one format, whatever the device wants (SDL converts): the converted waves
@@ -29,6 +31,13 @@ constexpr int outputChannels = 2;
 constexpr int bytesPerFrame = 2 * outputChannels;
 // About 23 ms a buffer: a sound starts at once and the mixer wakes seldom.
 constexpr int outputFrames = 1024;
+
+// Each missing or unreadable file is reported once, not at every play.
+void ReportOnce(const char* file, const char* what)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(file).second) qCWarning(soundLog, "%s: %s", file, what);
+}
 
 // The sound libraries below SDL report every device they fail to open on the error
 // output; a machine without sound card is normal here, so they are kept quiet meanwhile.
@@ -185,11 +194,17 @@ CSound::Wave* CSound::Load(const char* file)
     if (known != waves.end()) return known->second.get();
     const QString path = Find(file);
     // A missing file is looked for again next time: it may have been put back.
-    if (path.isEmpty()) return nullptr;
+    if (path.isEmpty()) {
+        ReportOnce(file, "not found beside the program nor in the data folder");
+        return nullptr;
+    }
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.toLocal8Bit().constData(), &spec, &data, &length) == nullptr) return nullptr;
+    if (SDL_LoadWAV(path.toLocal8Bit().constData(), &spec, &data, &length) == nullptr) {
+        ReportOnce(file, SDL_GetError());
+        return nullptr;
+    }
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, outputFormat, outputChannels,
                           outputRate) < 0) {
@@ -224,7 +239,7 @@ bool CSound::Start(Wave& wave, bool looped)
 void CSound::Play(const char* file, Mode mode)
 {
     static const char* const modeNames[] = {"Async", "Sync", "Loop"};
-    Record(std::string(file) + " " + modeNames[mode]);
+    Record(std::string(file) + " " + modeNames[static_cast<int>(mode)]);
     loopFile.clear();
     if (open) Mix_HaltChannel(channel);
     Wave* wave = Load(file);

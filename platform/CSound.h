@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QTimer>
+
+#include "platform/SoundMode.h"
+
+// kavrim.sound: a sound that cannot be found or read is a warning, the output chosen info.
+Q_DECLARE_LOGGING_CATEGORY(soundLog)
 
 // The machine's sounds: wave files played by name, one at a time, on SDL2_mixer's own
 // thread so that a sound goes on while a spin holds the window. The output is opened when
@@ -22,7 +28,10 @@
 // as long; an output that comes back is used again.
 class CSound {
 public:
-    enum Mode { Async, Sync, Loop };
+    using Mode = SoundMode;
+    static constexpr Mode Async = SoundMode::Async;
+    static constexpr Mode Sync = SoundMode::Sync;
+    static constexpr Mode Loop = SoundMode::Loop;
 
     CSound();
     ~CSound();

@@ -55,6 +55,8 @@ const std::vector<int>& PictureIds()
     return ids;
 }
 
+Q_LOGGING_CATEGORY(picturesLog, "kavrim.pictures", QtWarningMsg)
+
 QSize PictureSize(int id)
 {
     const PictureRecipe* recipe = FindRecipe(id);
@@ -64,7 +66,11 @@ QSize PictureSize(int id)
 QPixmap RenderPicture(int id, qreal devicePixelRatio)
 {
     const PictureRecipe* recipe = FindRecipe(id);
-    if (!recipe || devicePixelRatio <= 0) return QPixmap();
+    if (!recipe) {
+        qCWarning(picturesLog, "no picture %d", id);
+        return QPixmap();
+    }
+    if (devicePixelRatio <= 0) return QPixmap();
     QPixmap picture(DeviceSize(QSize(recipe->width, recipe->height), devicePixelRatio));
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QSize>
 
@@ -14,6 +15,10 @@
 // known by its resource number (resources/PictureIds.h) and has a fixed size in logical pixels;
 // it is rendered at the screen's device pixel ratio so it stays sharp on dense screens.
 // Needs a QGuiApplication.
+
+// kavrim.pictures: a picture asked for that is not in the table, or art that does not load,
+// is a warning.
+Q_DECLARE_LOGGING_CATEGORY(picturesLog)
 
 // Every picture number, in table order.
 const std::vector<int>& PictureIds();

@@ -5,6 +5,7 @@
 #include "resources/SymbolArt.h"
 
 #include "resources/ArtFont.h"
+#include "resources/Pictures.h"
 #include "resources/SymbolDrawings.h"
 
 #include <QColor>
@@ -23,7 +24,9 @@ QSvgRenderer& Renderer(const char* drawing)
     auto found = renderers.find(name);
     if (found == renderers.end()) {
         ArtFont(10);  // the lettering of the BAR plates needs the font registered first
-        found = renderers.insert(name, std::make_shared<QSvgRenderer>(QStringLiteral(":/kavrim/art/%1.svg").arg(name)));
+        const QString file = QStringLiteral(":/kavrim/art/%1.svg").arg(name);
+        found = renderers.insert(name, std::make_shared<QSvgRenderer>(file));
+        if (!(*found)->isValid()) qCWarning(picturesLog) << "art does not load:" << file;
     }
     return **found;
 }

@@ -4,9 +4,16 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Configures and builds one build tree: scripts/build.sh DIR [extra CMake options...]
+# Configures and builds one preset of CMakePresets.json: scripts/build.sh PRESET [extra CMake
+# options...]. The presets are default (build/), sanitize (build-sanitize/) and fuzz
+# (build-fuzz/); a build folder's name is taken for its preset.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1; shift
-cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$root/$dir"
+preset=$1; shift
+case $preset in
+  build) preset=default ;;
+  build-*) preset=${preset#build-} ;;
+esac
+cd "$root"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset"

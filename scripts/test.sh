@@ -15,22 +15,24 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # lintian among the install tests.
 reuse --root "$root" lint --quiet || { reuse --root "$root" lint; exit 1; }
 
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
 test_log=$(mktemp)
 trap 'rm -f "$test_log"' EXIT
 
-"$root/scripts/build.sh" build
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs" | tee -a "$test_log"
+# The presets make every warning an error and give the tests what they need (the tests set
+# their own offscreen display and silent sound; the sanitize preset its sanitizer options).
+cd "$root"
+"$root/scripts/build.sh" default
+ctest --preset default -j "$jobs" | tee -a "$test_log"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$root/scripts/build.sh" build-sanitize -DKAVRIM_SANITIZE=ON
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" | tee -a "$test_log"
+"$root/scripts/build.sh" sanitize
+ctest --preset sanitize -j "$jobs" | tee -a "$test_log"
 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
-"$root/scripts/build.sh" build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DKAVRIM_FUZZ=ON
+"$root/scripts/build.sh" fuzz
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-45}
 mkdir -p "$root/build-fuzz/artifacts"
 for target in values_file displays; do

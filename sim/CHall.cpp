@@ -101,7 +101,7 @@ void CHall::Done(long long index, const CSimStats& stats, const CMachine& machin
     summary.worstCyclePercent = stats.cycles.worstPercent;
     summary.series = stats.series.blocks;
     summary.seriesPassing = stats.series.passing;
-    summary.relationHolds = RelationHolds(machine);
+    summary.relationHolds = machine.RelationHolds();
 
     std::lock_guard<std::mutex> hold(doneLock);
     totalPlays += machine.totalPlays;

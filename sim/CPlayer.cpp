@@ -5,13 +5,7 @@
 #include "sim/CPlayer.h"
 
 #include "machine/CMachine.h"
-
-namespace {
-
-// What each base symbol pays, to prefer the dearer line when two are in reach.
-constexpr double linePrize[baseSymbolCount] = {0.0, 0.8, 1.6, 2.4, 4.0, 8.0, 20.0, 40.0, 80.0};
-
-}  // namespace
+#include "machine/PayTable.h"
 
 bool CPlayer::Gambles(double prize) const
 {
@@ -73,9 +67,10 @@ int CPlayer::NudgeReel(const CMachine& machine) const
         bool worthLooking = seen == 2 && cost + 2 <= left;
         if (!complete && !worthLooking) continue;
         if (bestComplete && !complete) continue;
-        if (complete == bestComplete && linePrize[symbol] <= bestPrize) continue;
+        // The dearer line wins when two are in reach.
+        if (complete == bestComplete && basePrizes[symbol] <= bestPrize) continue;
         bestComplete = complete;
-        bestPrize = linePrize[symbol];
+        bestPrize = basePrizes[symbol];
         bestReel = complete ? reelToNudge : unseenReel;
     }
     return bestReel;

@@ -8,7 +8,7 @@
 
 #include "machine/CMachine.h"
 
-const double designedDrawShare[9] = {4.0, 50.0, 20.0, 10.0, 8.0, 5.0, 1.0, 1.0, 1.0};
+const double designedDrawShare[baseSymbolCount] = {4.0, 50.0, 20.0, 10.0, 8.0, 5.0, 1.0, 1.0, 1.0};
 
 double Percent(double part, double whole)
 {
@@ -25,15 +25,10 @@ double Euros(long long cents)
     return static_cast<double>(cents) / 100.0;
 }
 
-bool RelationHolds(const CMachine& m)
-{
-    return static_cast<long long>(m.totalPlays) == static_cast<long long>(m.bankUnits) + m.potUnits + m.paidUnits;
-}
-
 namespace {
 
-const char* const symbolNames[9] = {"three bells", "Orange",   "Plum",   "Grapes", "Cherries",
-                                    "Watermelon",  "GreenBar", "RedBar", "BlueBar"};
+const char* const symbolNames[baseSymbolCount] = {"three bells", "Orange",   "Plum",   "Grapes", "Cherries",
+                                                  "Watermelon",  "GreenBar", "RedBar", "BlueBar"};
 const char* const linePrizes[9] = {"", "0.80", "1.60", "2.40", "4.00", "8.00", "20.00", "40.00", "80.00"};
 const char* const featureNames[3] = {"hunt", "light_the_line", "multiply"};
 const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA"};
@@ -93,7 +88,7 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     std::fprintf(out,
                  "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",
                  m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot, m.bankUnits * 0.2);
-    std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", RelationHolds(m) ? "holds" : "BROKEN");
+    std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: %s\n", m.RelationHolds() ? "holds" : "BROKEN");
 }
 
 void PrintPlayerLine(std::FILE* out, const SimOptions& o)
@@ -179,7 +174,7 @@ void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, co
                  "  \"counters\": {\"totalPlays\": %d, \"bankUnits\": %d, \"potUnits\": %d, \"paidUnits\": %d, "
                  "\"bonus\": %d, \"megapot\": %d, \"relation_holds\": %s}\n",
                  m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot,
-                 RelationHolds(m) ? "true" : "false");
+                 m.RelationHolds() ? "true" : "false");
     std::fprintf(out, "}\n");
 }
 

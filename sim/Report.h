@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "machine/Symbols.h"
 #include "sim/CSimStats.h"
 #include "sim/SimOptions.h"
 
@@ -33,8 +34,5 @@ double Percent(double part, double whole);
 double Percent(long long part, long long whole);
 double Euros(long long cents);
 
-// totalPlays = bankUnits + potUnits + paidUnits, the counters' relation.
-bool RelationHolds(const CMachine& m);
-
 // The designed share, in per cent of the prize draws, of each symbol (Bell: three bells).
-extern const double designedDrawShare[9];
+extern const double designedDrawShare[baseSymbolCount];

@@ -6,12 +6,16 @@
 // line "mirvo slot", placed as the main window places its displays.
 #include "controls/Cifrax/Cifrax.h"
 #include "controls/Letrax/Letrax.h"
+#include "platform/ToolArguments.h"
 
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char** argv)
 {
+    const int status =
+        CheckToolArguments(argc, argv, "led-demo\nShows the LED display controls in a small window.", 0, 0);
+    if (status >= 0) return status;
     QApplication app(argc, argv);
 
     QWidget window;

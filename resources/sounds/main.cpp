@@ -4,6 +4,7 @@
 
 // kavrim-sounds DIR: synthesises the machine's nine wave files into DIR.
 
+#include "platform/ToolArguments.h"
 #include "resources/sounds/Voices.h"
 #include "resources/sounds/WaveFile.h"
 
@@ -12,10 +13,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kavrim-sounds DIR\n");
-        return 2;
-    }
+    const int status =
+        CheckToolArguments(argc, argv, "kavrim-sounds DIR\nSynthesises the machine's wave files into DIR.", 1, 1);
+    if (status >= 0) return status;
     // Files are balanced by how loud they are heard, not by their peaks; no peak goes past
     // -1 dBFS, so a player's resampling does not clip.
     const double ceiling = 0.89;

@@ -7,6 +7,7 @@
 // Usage: kavrim-contact-sheet OUT.png   (QT_QPA_PLATFORM=offscreen works)
 
 #include "machine/Symbols.h"
+#include "platform/ToolArguments.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 
@@ -55,11 +56,10 @@ int Flow(const std::vector<Item>& items, int top, QPainter* painter)
 
 int main(int argc, char** argv)
 {
+    const int status = CheckToolArguments(
+        argc, argv, "kavrim-contact-sheet OUT.png\nDraws every picture of the machine on one sheet.", 1, 1);
+    if (status >= 0) return status;
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kavrim-contact-sheet OUT.png\n");
-        return 2;
-    }
 
     std::vector<Item> pictures;
     for (int id : PictureIds()) pictures.push_back({QString::number(id), RenderPicture(id, 1)});

@@ -12,15 +12,15 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "platform/ToolArguments.h"
 #include "resources/BadgeArt.h"
 
 int main(int argc, char** argv)
 {
+    const int status = CheckToolArguments(
+        argc, argv, "kavrim-icons DIR APPID\nWrites the application icon into DIR as a hicolor icon theme.", 2, 2);
+    if (status >= 0) return status;
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kavrim-icons DIR APPID\n");
-        return 2;
-    }
     const QString root = QString::fromLocal8Bit(argv[1]) + "/hicolor";
     const QString name = QString::fromLocal8Bit(argv[2]);
 

@@ -7,7 +7,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -53,11 +52,6 @@ long ResidentKilobytes()
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-bool RelationHolds(const CMachine& m)
-{
-    return std::int64_t{m.totalPlays} - m.paidUnits - m.potUnits - m.bankUnits == 0;
 }
 
 // The persisted values of a machine, in the file's order but for the check value.
@@ -217,7 +211,7 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 
         CSoakDlg& soak = *window;
         ASSERT_TRUE(soak.isVisible()) << "action " << action;
-        ASSERT_TRUE(RelationHolds(soak.machine))
+        ASSERT_TRUE(soak.machine.RelationHolds())
             << "action " << action << ": " << soak.machine.totalPlays << " plays, " << soak.machine.bankUnits
             << " bank, " << soak.machine.potUnits << " pot, " << soak.machine.paidUnits << " paid";
         ASSERT_EQ(badSaves + soak.badSaves, 0) << "action " << action;

@@ -11,6 +11,10 @@
 // The window tests need one application for the whole run, as the program has.
 int main(int argc, char** argv)
 {
+    // Offscreen and silent unless told otherwise, also when CTest runs the program to list
+    // its tests.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     // A window started where no values file stands keeps its counters in the state folder:
     // the run's own, never the home folder of whoever runs the tests.
     QTemporaryDir state;

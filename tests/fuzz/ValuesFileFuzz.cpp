@@ -69,11 +69,6 @@ void Persisted(const CMachine& m, int (&values)[25])
     }
 }
 
-bool RelationHolds(const CMachine& m)
-{
-    return std::int64_t{m.totalPlays} - m.paidUnits - m.potUnits - m.bankUnits == 0;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -87,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadValues(loaded, input.c_str());
     const bool accepted = loaded.VerifyValues();
     if (accepted) {
-        Check(RelationHolds(loaded), "accepted counters that do not add up");
+        Check(loaded.RelationHolds(), "accepted counters that do not add up");
         CMachine recomputed = loaded;
         recomputed.ComputeCheckValue();
         Check(recomputed.checkValue == loaded.checkValue, "accepted a check value that does not match");

@@ -107,4 +107,28 @@ TEST(VerifyValues, RefusesEditedCountersAndStartsThemFromZero)
     }
 }
 
+TEST(RelationHolds, AddsTheThreeCountersExactlyWithoutWrapping)
+{
+    struct Case {
+        int totalPlays, bankUnits, potUnits, paidUnits;
+        bool holds;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, true},
+        {10, 2, 2, 6, true},
+        {10, -4, 2, 12, true},  // a bank below zero after a megapot
+        {10, 2, 2, 7, false},
+        // In 32 bits the sum wraps round to 2: the relation must still fail.
+        {2, INT_MAX, INT_MAX, 4, false},
+    };
+    for (const Case& c : cases) {
+        CMachine m;
+        m.totalPlays = c.totalPlays;
+        m.bankUnits = c.bankUnits;
+        m.potUnits = c.potUnits;
+        m.paidUnits = c.paidUnits;
+        EXPECT_EQ(m.RelationHolds(), c.holds) << c.totalPlays << " " << c.bankUnits << " " << c.paidUnits;
+    }
+}
+
 }  // namespace

@@ -50,11 +50,17 @@ struct SoundLog {
     SoundLog()
     {
         lines.clear();
+        // What the output does is info, silent unless asked for.
+        QLoggingCategory::setFilterRules("kavrim.sound.info=true");
         previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
             if (std::string(context.category) == "kavrim.sound") lines.push_back(text.toStdString());
         });
     }
-    ~SoundLog() { qInstallMessageHandler(previous); }
+    ~SoundLog()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
 };
 
 // SDL's output chosen by name for a while, as a sound server that goes and comes back.
@@ -221,6 +227,8 @@ TEST(Sound, AnOutputLostInTheMiddleOfAGameIsOpenedAgain)
 
 int main(int argc, char** argv)
 {
+    // SDL's silent output unless told otherwise: the tests need no sound card.
+    if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

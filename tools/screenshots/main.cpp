@@ -25,6 +25,7 @@
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
+#include "platform/ToolArguments.h"
 #include "sim/CSilentPresentation.h"
 
 namespace {
@@ -130,6 +131,12 @@ void Upper(CKavrimGame& game)
 
 int main(int argc, char** argv)
 {
+    const int status = CheckToolArguments(argc, argv,
+                                          "kavrim-screenshots [FOLDER]\n"
+                                          "Plays the window into each situation and saves a picture of each in "
+                                          "FOLDER (the current folder unless given).",
+                                          0, 1);
+    if (status >= 0) return status;
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
     QDir().mkpath(out);
