@@ -80,6 +80,8 @@ QString Cifrel::DigitSegments(const QString& value)
 
 void Cifrel::Valor(const QString& val)
 {
+    // A row rewrites all its cells at every step of an effect, mostly with what they show.
+    if (followsState && state.customSegments.isEmpty() && val == state.shownValue) return;
     state.customSegments.clear();
     state.shownValue = val;
     Repaint();
@@ -122,6 +124,7 @@ void Cifrel::Repaint()
     bool changed = false;
     for (int i = 0; i < segmentCount; ++i) changed |= segments[i].SetColor(lit[i] ? state.onColor : state.offColor);
     changed |= point.SetColor(pointOnly ? state.onColor : state.offColor);
+    followsState = true;
     if (changed) update();
 }
 

@@ -55,6 +55,8 @@ private:
     CCircleShape point;
     // Which segments are lit; the design look is a lit 8.
     std::array<bool, segmentCount> lit{true, true, true, true, true, true, true};
+    // Whether the colours follow the state yet; a new cell keeps its design look until then.
+    bool followsState = false;
     struct {
         QString shownValue;
         QString customSegments;

@@ -91,6 +91,8 @@ QString Letrel::CharacterSegments(const QString& value)
 
 void Letrel::Valor(const QString& val)
 {
+    // A row rewrites all its cells at every step of an effect, mostly with what they show.
+    if (followsState && state.customSegments.isEmpty() && val == state.shownValue) return;
     state.customSegments.clear();
     state.shownValue = val;
     Repaint();
@@ -131,6 +133,7 @@ void Letrel::Repaint()
     bool changed = false;
     for (int i = 0; i < segmentCount; ++i) changed |= segments[i].SetColor(colors[i]);
     changed |= point.SetColor(pointValue == QLatin1String(".") ? state.onColor : state.offColor);
+    followsState = true;
     if (changed) update();
 }
 

@@ -51,6 +51,8 @@ private:
 
     std::array<CLineShape, segmentCount> segments;
     CCircleShape point;
+    // Whether the colours follow the state yet; a new cell keeps its design look until then.
+    bool followsState = false;
     struct {
         QString shownValue;
         QString customSegments;

@@ -22,10 +22,8 @@ void CCircleShape::Paint(QPainter& painter) const
     const qreal diameter = std::min(box.width(), box.height());
     const QRectF circle(box.x() + (box.width() - diameter) / 2.0, box.y() + (box.height() - diameter) / 2.0, diameter,
                         diameter);
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorFromRef(color));
     painter.drawEllipse(circle);
-    painter.restore();
 }

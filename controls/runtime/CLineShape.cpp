@@ -18,9 +18,7 @@ bool CLineShape::SetColor(int value)
 
 void CLineShape::Paint(QPainter& painter) const
 {
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(ColorFromRef(color), width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(from, to);
-    painter.restore();
 }

@@ -19,5 +19,7 @@ struct RUNTIME_EXPORT CLineShape {
     int color = 0;
 
     bool SetColor(int value);
+    // Draws with antialiasing and leaves the painter so: a cell paints many shapes in a row,
+    // and saving the painter around each one cost more than the drawing.
     void Paint(QPainter& painter) const;
 };

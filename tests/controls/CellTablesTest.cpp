@@ -74,6 +74,8 @@ TEST(DigitCell, PointsAndSegmentLists)
         {{"V5", "C06", "C"}, "02356"},  // an empty list returns to the value
         {{"C3333"}, "3"},               // repeats are harmless
         {{"C0123456789ABCDEx;"}, "0123456"},
+        {{"V"}, ""},                    // the first value ends the lit look of a new cell
+        {{"V4", "C06", "V4"}, "0346"},  // the same value again after a list still clears it
     };
     for (const ScriptCase& c : cases) {
         Cifrel cell;
@@ -168,6 +170,8 @@ TEST(CharacterCell, PointsAndSegmentLists)
         {{"CE"}, ""},
         {{"V7", "C89", "V1"}, "34A"},  // Valor clears the list
         {{"V7", "C89", "C"}, "345"},   // an empty list returns to the value
+        {{"V"}, ""},                   // the first value ends the lit look of a new cell
+        {{"Vk", "C6", "Vk"}, "017A"},  // the same value again after a list still clears it
     };
     for (const ScriptCase& c : cases) {
         Letrel cell;
