@@ -25,6 +25,7 @@ report=${KAVRIM_STRESS_REPORT:-$root/docs/RELIABILITY.md}
 limit=${KAVRIM_STRESS_SECONDS:-0}
 
 [[ ${KAVRIM_STRESS_NO_SETUP:-} ]] || "$root/scripts/setup.sh"
+source "$root/scripts/fuzz-options.sh"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 # Each run writes its log and, when it ends, its status and its time in seconds.
@@ -38,33 +39,38 @@ run() {
   "${bound[@]}" "$@" >"$logs/$name.log" 2>&1 || status=$?
   echo "$status $(($(date +%s) - begin))" >"$logs/$name.result"
 }
-# Only what the runs need is built, and each run starts as soon as its program is there.
+# Only what the runs need is built, from the presets the tests use, and each run starts as
+# soon as its program is there.
 build() {
-  local dir=$1 target=$2; shift 2
-  cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$root/$dir" --target "$target"
+  local preset=$1; shift
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target "$@"
 }
-# The command line of a fuzz target's run, in fuzz_command.
+# The command line of a fuzz target's run, in fuzz_command. Each target is run by as many
+# processes as there are cores (libFuzzer's fork mode), sharing one corpus, so that it goes on
+# using the whole machine once the other runs are over.
 fuzz_command() {
   local target=$1 corpus="$root/build-fuzz/corpus/$1"
   mkdir -p "$corpus" "$root/build-fuzz/artifacts"
-  fuzz_command=("$root/build-fuzz/bin/${target}_fuzz" -runs="$fuzz_runs" -timeout=20 -rss_limit_mb=4096
-    -print_final_stats=1 -artifact_prefix="$root/build-fuzz/artifacts/")
-  [[ -f $root/tests/fuzz/$target.dict ]] && fuzz_command+=(-dict="$root/tests/fuzz/$target.dict")
+  fuzz_command=("$root/build-fuzz/bin/${target}_fuzz" -fork="$(nproc)" -runs="$fuzz_runs" -timeout=20
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$root/build-fuzz/artifacts/")
+  local options
+  mapfile -t options < <(fuzz_options "$target")
+  fuzz_command+=("${options[@]}")
   fuzz_command+=("$corpus" "$root/tests/fuzz/corpus/$target")
 }
 started=$(date +%s)
 
-build build-fuzz all -DCMAKE_CXX_COMPILER=clang++-14 -DKAVRIM_FUZZ=ON
+build fuzz values_file_fuzz displays_fuzz
 for target in values_file displays; do
   fuzz_command "$target"
   run "fuzz-$target" "${fuzz_command[@]}" &
 done
 
-build build machine_tests
+build default machine_tests
 run kills env KAVRIM_KILLS="$kills" "$root/build/bin/machine_tests" --gtest_filter='ValuesFileKill.*' &
 
-build build-sanitize app_tests -DKAVRIM_SANITIZE=ON
+build sanitize app_tests
 run soak env KAVRIM_SOAK_ACTIONS="$actions" \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$root/build-sanitize/bin/app_tests" --gtest_filter='SoakTest.*' &
@@ -89,10 +95,11 @@ figure "saving processes killed by SIGKILL, file loaded and verified after each"
 
 for target in values_file displays; do
   read -r status seconds < <(result "fuzz-$target")
-  done_runs=$(sed -nE 's/^stat::number_of_executed_units: ([0-9]+)/\1/p' "$logs/fuzz-$target.log" | tail -n 1)
+  # The fork mode's last progress line counts the executions of all its processes.
+  last_line=$(grep -E '^#[0-9]+: ' "$logs/fuzz-$target.log" | tail -n 1 || true)
+  done_runs=$(sed -nE 's/^#([0-9]+): .*/\1/p' <<<"$last_line")
   figure "executions of the fuzz target \`${target}_fuzz\`, no crash" "${done_runs:-0}" "$fuzz_runs" "$status" "$seconds"
-  declare "fuzz_line_$target=$(grep -E '^Done [0-9]+ runs|^stat::(number_of_executed_units|average_exec_per_sec)' \
-    "$logs/fuzz-$target.log" | paste -sd ' ' || echo "no figures: see the log")"
+  declare "fuzz_line_$target=${last_line:-no figures: see the log}"
 done
 
 read -r status seconds < <(result soak)

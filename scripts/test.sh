@@ -6,7 +6,7 @@
 
 # Sets up, builds and runs every test: once in the normal build, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time
-# (KAVRIM_FUZZ_SECONDS each, 45 unless set). scripts/stress.sh runs the long forms.
+# (KAVRIM_FUZZ_SECONDS each, 30 unless set). scripts/stress.sh runs the long forms.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -33,7 +33,8 @@ ctest --preset sanitize -j "$jobs" | tee -a "$test_log"
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
 "$root/scripts/build.sh" fuzz
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-45}
+fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-30}
+source "$root/scripts/fuzz-options.sh"
 mkdir -p "$root/build-fuzz/artifacts"
 for target in values_file displays; do
   program="$root/build-fuzz/bin/${target}_fuzz"
@@ -41,9 +42,8 @@ for target in values_file displays; do
   corpus="$root/build-fuzz/corpus/$target"
   log="$root/build-fuzz/$target.log"
   mkdir -p "$corpus"
-  dict=()
-  [[ -f $root/tests/fuzz/$target.dict ]] && dict=(-dict="$root/tests/fuzz/$target.dict")
-  if ! "$program" "${dict[@]}" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
+  mapfile -t options < <(fuzz_options "$target")
+  if ! "$program" "${options[@]}" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
       -artifact_prefix="$root/build-fuzz/artifacts/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz: $target failed, input kept in build-fuzz/artifacts" >&2

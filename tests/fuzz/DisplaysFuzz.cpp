@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any text through every method of both LED displays, in any order, with any number of ticks
-// between the calls: nothing crashes and the row always holds the cells it should.
+// Any text through every method of both LED displays, in any order, with ticks between the
+// calls: nothing crashes and the row always holds the cells it should.
 //
 // An input is a script, one command a line, so that the seeds can be read and written by
 // hand: the first character names the command and the rest of the line is its argument.
@@ -11,6 +11,7 @@
 //   n<number>  numLed        t<text>  text          s<number>  Speed     c<text>  Color
 //   S  Show   O  Scroll   A  Appear   R  Rand
 //   k<number>  that many timer ticks (while the timer runs)   z<w>,<h>  resize   p  paint   r<number>  seed the random source
+// Rows, ticks and paints are bounded for each script (see Budget).
 
 #include <QApplication>
 #include <QImage>
@@ -29,6 +30,17 @@
 #include "controls/runtime/UniformRandom.h"
 
 namespace {
+
+// What a script may spend on each display. Making cells, ticking and above all painting are
+// what an input costs, and past these amounts a script only repeats itself slowly: a row the
+// host asks for is at most eleven cells long, every effect on it ends within a hundred ticks,
+// and one picture shows what the script made of the display.
+constexpr short widestRow = 12;
+struct Budget {
+    int cells = 2 * widestRow;  // made by numLed
+    long ticks = 100;
+    int paints = 1;
+};
 
 void Check(bool holds, const char* what)
 {
@@ -119,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CLedDisplay* const both[2] = {&digits, &letters};
     QString texts[2];
     bool use[2] = {true, true};
+    Budget budgets[2];
 
     std::string_view script(reinterpret_cast<const char*>(data), size);
     while (!script.empty()) {
@@ -144,11 +157,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue;
             }
             CLedDisplay& display = *both[d];
+            Budget& budget = budgets[d];
             switch (command) {
-            case 'n':
-                // The host asks for at most eleven; beyond a few dozen cells only time is lost.
-                display.numLed(static_cast<short>(Number(argument, SHRT_MIN, 48)));
+            case 'n': {
+                const auto wanted = static_cast<short>(Number(argument, SHRT_MIN, widestRow));
+                const int made = std::max(wanted - display.ledCount(), 0);
+                if (made <= budget.cells) {
+                    budget.cells -= made;
+                    display.numLed(wanted);
+                }
                 break;
+            }
             case 't':
                 texts[d] = Text(argument);
                 display.text(texts[d]);
@@ -162,7 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'k':
                 // Ticks come only while the display's timer runs, as they do in the program;
                 // once an effect has stopped its timer, the rest would only cost time.
-                for (long tick = Number(argument, 0, 400); tick > 0 && display.Timer1().IsTicking(); --tick) {
+                for (long tick = Number(argument, 0, 400); tick > 0 && budget.ticks > 0 && display.Timer1().IsTicking();
+                     --tick, --budget.ticks) {
                     display.Tick();
                 }
                 break;
@@ -172,7 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                static_cast<int>(Number(argument.substr(std::min(comma + 1, argument.size())), 0, 200)));
                 break;
             }
-            case 'p': Paint(display); break;
+            case 'p':
+                if (budget.paints > 0) {
+                    --budget.paints;
+                    Paint(display);
+                }
+                break;
             default: break;
             }
             CheckRow(display, texts[d]);
