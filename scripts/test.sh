@@ -23,15 +23,23 @@ trap 'rm -f "$test_log"' EXIT
 # The presets make every warning an error and give the tests what they need (the tests set
 # their own offscreen display and silent sound; the sanitize preset its sanitizer options).
 cd "$root"
+# Each stage says how long it took, for keeping the whole run inside CI's time.
+stage() { echo "test.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
+stage "set up"
 "$root/scripts/build.sh" default
+stage "default tree built"
 ctest --preset default -j "$jobs" | tee -a "$test_log"
+stage "default tree tested"
 
 "$root/scripts/build.sh" sanitize
+stage "sanitizer tree built"
 ctest --preset sanitize -j "$jobs" | tee -a "$test_log"
+stage "sanitizer tree tested"
 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
 "$root/scripts/build.sh" fuzz
+stage "fuzz targets built"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-30}
 source "$root/scripts/fuzz-options.sh"
@@ -51,6 +59,8 @@ for target in values_file displays; do
   fi
   echo "fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$log")"
 done
+
+stage "fuzz targets run"
 
 # One closing line for both test runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
