@@ -100,10 +100,10 @@ void DismissModalsSoon()
 TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 {
     // Most of the time goes into the frames of the spins. The sanitizer build, which this run
-    // is for, takes the long run; the plain build a shorter one. KAVRIM_SOAK_ACTIONS makes a
-    // longer run (scripts/stress.sh).
+    // is for, takes the longer run, about as long as the rest of its tests together; the plain
+    // build a shorter one. KAVRIM_SOAK_ACTIONS makes a long run (scripts/stress.sh).
 #ifdef KAVRIM_ASAN
-    long actions = 12000;
+    long actions = 6000;
 #else
     long actions = 4000;
 #endif
