@@ -128,8 +128,9 @@ void CKavrimGame::GamblePrize()
 
 bool CKavrimGame::PayLineWins() const
 {
+    // Tested whole: a chain of branches on random symbols would mostly guess wrong.
     const int s = machine.reels[0][1];
-    return s != Bell && machine.reels[1][1] == s && machine.reels[2][1] == s;
+    return (s != Bell) & (machine.reels[1][1] == s) & (machine.reels[2][1] == s);
 }
 
 void CKavrimGame::StartPanelBlink()

@@ -74,10 +74,18 @@ public:
 
     // The 0.20 stake of a paid play, base or upper, counted: four stakes in five feed the
     // bank that pays the prizes; every fifth is retained in the pot.
-    void TakeStake();
+    void TakeStake()
+    {
+        totalPlays += 1;
+        moneyPlayed += stakeEuros;
+        // Added rather than branched on: a branch would guess wrong every fifth play.
+        const int toPot = totalPlays % 5 == 0;
+        potUnits += toPot;
+        bankUnits += 1 - toPot;
+    }
 
     // Base game: decision of a paid play.
-    double Bank() const;  // bankUnits x 0.2, in euros
+    double Bank() const { return bankUnits * 0.2; }  // in euros
     void ComputeWinThreshold();
     void DecidePlay();
     int DrawPrize();  // a BaseDraw: 1 prize placed, 2 three bells placed, 0 not affordable

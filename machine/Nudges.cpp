@@ -64,24 +64,34 @@ void CMachine::SetupNudges(bool withPrize)
 
     // Each symbol at most twice and the bell once over all three reels, so no nudge can
     // line up three of a kind. A hidden prize's own symbol is left out of the fill: then
-    // the other quotas add up to exactly the fifteen slots.
-    int quota[baseSymbolCount] = {1, 2, 2, 2, 2, 2, 2, 2, 2};
+    // the other quotas add up to exactly the fifteen slots. The quotas are kept as two sets
+    // of symbols: those with a place left, and those with two.
+    constexpr unsigned everySymbol = (1u << baseSymbolCount) - 1;
+    unsigned placeLeft = everySymbol;
+    unsigned twoLeft = everySymbol & ~(1u << Bell);
     if (withPrize) {
         const int prizeSymbol = SymbolForPrize(prize);
         if (prizeSymbol > 0) {
-            quota[prizeSymbol] = 0;
+            placeLeft &= ~(1u << prizeSymbol);
+            twoLeft &= ~(1u << prizeSymbol);
         }
     }
-    for (int reel = 0; reel < 3; ++reel) {
-        for (int slot = 1; slot <= 5; ++slot) {
-            int d = Roll(baseSymbolCount);
-            while (quota[d] == 0) {
-                d = Roll(baseSymbolCount);
-            }
-            reels[reel][slot] = d;
-            --quota[d];
-        }
+    // Slots 1 to 5 of reel 1, then of reels 2 and 3: each takes the next draw whose symbol
+    // has a place left. A draw is refused at random, often near the end, so the loop is
+    // written with no branch on it: every draw is written to the next slot, and only a
+    // symbol taken moves the fill on.
+    constexpr int fillSlots = 15;
+    int fill[fillSlots];
+    for (int filled = 0; filled < fillSlots;) {
+        const int d = Roll(baseSymbolCount);
+        const unsigned taken = placeLeft & (1u << d);  // the symbol's bit, or 0 when refused
+        fill[filled] = d;
+        filled += taken != 0;
+        const unsigned second = twoLeft & taken;  // a symbol with two places keeps one
+        twoLeft ^= second;
+        placeLeft ^= taken & ~second;
     }
+    for (int k = 0; k < fillSlots; ++k) reels[k / 5][1 + k % 5] = fill[k];
     for (int reel = 0; reel < 3; ++reel) {
         reels[reel][0] = Roll(baseSymbolCount);
     }

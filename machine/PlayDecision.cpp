@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <array>
+
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
 #include "machine/Roll.h"
@@ -12,6 +14,19 @@ namespace {
 // each row starts where the one before ends. Draws above the last row give three bells.
 constexpr int drawTop[baseSymbolCount] = {-1, 49, 69, 79, 87, 92, 93, 94, 95};
 constexpr int firstBellDraw = 96;
+static_assert(drawTop[baseSymbolCount - 1] + 1 == firstBellDraw, "every draw has its row");
+
+// The row of each draw 0 to 99, Bell for three bells: looked up, where a search through the
+// rows would branch on a random draw at every row.
+constexpr std::array<int, 100> drawnSymbol = [] {
+    std::array<int, 100> symbols{};
+    for (int c = 0; c < 100; ++c) {
+        symbols[c] = Bell;
+        for (int symbol = Orange; symbol < baseSymbolCount; ++symbol)
+            if (c > drawTop[symbol - 1] && c <= drawTop[symbol]) symbols[c] = symbol;
+    }
+    return symbols;
+}();
 
 void SetPayLine(CMachine& m, int p1, int p2, int p3)
 {
@@ -20,20 +35,38 @@ void SetPayLine(CMachine& m, int p1, int p2, int p3)
     m.reels[2][1] = p3;
 }
 
-// Three random pay-line symbols that never make three of a kind.
-void DrawLosingLine(int& p1, int& p2, int& p3, bool allowBells)
+struct PayLine {
+    int p1 = 0, p2 = 0, p3 = 0;
+};
+
+// Three random pay-line symbols that never make three of a kind. Returned by value, so the
+// generator's state stays in a register between the draws.
+inline PayLine DrawLosingLine(bool allowBells)
 {
-    p1 = Roll(baseSymbolCount);
-    p2 = Roll(baseSymbolCount);
-    p3 = Roll(baseSymbolCount);
+    PayLine line;
+    line.p1 = Roll(baseSymbolCount);
+    line.p2 = Roll(baseSymbolCount);
+    line.p3 = Roll(baseSymbolCount);
+    // Conditional moves, not branches: each test is a one-in-nine chance, impossible to guess.
     if (!allowBells) {
-        if (p1 == Bell) p1 = Watermelon;
-        if (p2 == Bell) p2 = Grapes;
-        if (p3 == Bell) p3 = Grapes;
+        line.p1 = line.p1 == Bell ? Watermelon : line.p1;
+        line.p2 = line.p2 == Bell ? Grapes : line.p2;
+        line.p3 = line.p3 == Bell ? Grapes : line.p3;
     }
-    if (p1 == p2 && p2 == p3) {
-        p1 = (p1 + 1) % baseSymbolCount;
+    if ((line.p1 == line.p2) & (line.p2 == line.p3)) {
+        line.p1 = (line.p1 + 1) % baseSymbolCount;
     }
+    return line;
+}
+
+// A pair on the pay line and no bell: the line holds may be offered on.
+bool PairWithoutBell(const PayLine& l)
+{
+    // Evaluated whole rather than term by term: the symbols are random, and a chain of
+    // branches on them would mostly guess wrong.
+    const bool bell = (l.p1 == Bell) | (l.p2 == Bell) | (l.p3 == Bell);
+    const bool pair = (l.p1 == l.p2) | (l.p2 == l.p3) | (l.p1 == l.p3);
+    return pair & !bell;
 }
 
 }  // namespace
@@ -62,7 +95,7 @@ void CMachine::DecidePlay()
     ComputeWinThreshold();
 
     int result = BaseDrawNotMade;
-    int p1 = 0, p2 = 0, p3 = 0;
+    PayLine line;
     if (r >= winThreshold) {
         result = DrawPrize();
     } else if (r > winThreshold - 8) {
@@ -70,12 +103,11 @@ void CMachine::DecidePlay()
         nudgesLeft = Roll(3) + 1;
         SetupNudges(false);
     } else {
-        DrawLosingLine(p1, p2, p3, r >= 90);
-        SetPayLine(*this, p1, p2, p3);
+        line = DrawLosingLine(r >= 90);
+        SetPayLine(*this, line.p1, line.p2, line.p3);
     }
 
-    if (baseState == BaseIdle && result == BaseDrawNotMade && p1 != Bell && p2 != Bell && p3 != Bell &&
-        (p1 == p2 || p2 == p3 || p1 == p3)) {
+    if (baseState == BaseIdle && result == BaseDrawNotMade && PairWithoutBell(line)) {
         prize = 0.0;
         const int h = Roll(100);
         if (h > 40 && Bank() > 8.0) {
@@ -100,40 +132,35 @@ void CMachine::DecidePlay()
     if (result == BaseDrawUnaffordable) {
         baseState = BaseIdle;
         prize = 0.0;
-        DrawLosingLine(p1, p2, p3, true);
-        SetPayLine(*this, p1, p2, p3);
+        line = DrawLosingLine(true);
+        SetPayLine(*this, line.p1, line.p2, line.p3);
     }
 }
 
 int CMachine::DrawPrize()
 {
-    const int c = Roll(100);
-    for (int symbol = Orange; symbol < baseSymbolCount; ++symbol) {
-        if (c > drawTop[symbol - 1] && c <= drawTop[symbol]) {
-            // A prize the bank cannot cover is not replaced by a smaller one.
-            if (!(Bank() > basePrizes[symbol])) {
-                return BaseDrawUnaffordable;
-            }
-            prize = basePrizes[symbol];
-            baseState = BasePrizeShowing;
-            SetPayLine(*this, symbol, symbol, symbol);
-            return BaseDrawPrize;
-        }
-    }
-    if (c >= firstBellDraw) {
+    const int symbol = drawnSymbol[Roll(100)];
+    if (symbol == Bell) {
         SetPayLine(*this, Bell, Bell, Bell);
         return BaseDrawBells;
     }
-    return BaseDrawUnaffordable;
+    // A prize the bank cannot cover is not replaced by a smaller one.
+    if (!(Bank() > basePrizes[symbol])) {
+        return BaseDrawUnaffordable;
+    }
+    prize = basePrizes[symbol];
+    baseState = BasePrizeShowing;
+    SetPayLine(*this, symbol, symbol, symbol);
+    return BaseDrawPrize;
 }
 
 void CMachine::CountBells()
 {
-    for (int reel = 0; reel < 3; ++reel) {
-        if (reels[reel][1] == Bell) {
-            bonus += 1;
-            SetMessage("  BONUS");
-        }
+    // A credit for each bell on the pay line; the message is the same for one or three.
+    const int bells = (reels[0][1] == Bell) + (reels[1][1] == Bell) + (reels[2][1] == Bell);
+    if (bells > 0) {
+        bonus += bells;
+        SetMessage("  BONUS");
     }
 }
 
@@ -147,10 +174,11 @@ void CMachine::PrizeForSymbol()
 
 void CMachine::RandomizeOuterRows()
 {
-    for (int reel = 0; reel < 3; ++reel) {
-        reels[reel][0] = Roll(baseSymbolCount);
-    }
-    for (int reel = 0; reel < 3; ++reel) {
-        reels[reel][2] = Roll(baseSymbolCount);
-    }
+    // The bottom row, then the top row, reel by reel: written out, as this runs on every play.
+    reels[0][0] = Roll(baseSymbolCount);
+    reels[1][0] = Roll(baseSymbolCount);
+    reels[2][0] = Roll(baseSymbolCount);
+    reels[0][2] = Roll(baseSymbolCount);
+    reels[1][2] = Roll(baseSymbolCount);
+    reels[2][2] = Roll(baseSymbolCount);
 }

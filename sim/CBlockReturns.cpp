@@ -16,6 +16,7 @@ void CBlockReturns::Close()
     double delta = percent - meanPercent;
     meanPercent += delta / static_cast<double>(blocks);
     sumSquares += delta * (percent - meanPercent);
+    judgedCents = currentCents;
     currentPlays = 0;
     currentCents = 0;
 }

@@ -14,17 +14,31 @@ public:
         : blockPlays(blockPlays), thresholdPercent(thresholdPercent)
     {}
 
-    // A paid play begins; the block before it is judged when it was full.
-    void Stake()
+    // A paid play begins; the block before it is judged when it was full. True when it was:
+    // what that block returned is then in judgedCents.
+    bool Stake()
     {
-        if (currentPlays == blockPlays) Close();
+        const bool full = currentPlays == blockPlays;
+        if (full) Close();
         ++currentPlays;
+        return full;
     }
     void Pay(long long cents) { currentCents += cents; }
-    // The run has ended: judges the last block when it is full.
-    void Finish()
+    // The run has ended: judges the last block when it is full, and says whether it was.
+    bool Finish()
+    {
+        const bool full = currentPlays == blockPlays;
+        if (full) Close();
+        return full;
+    }
+    // Takes in a judged block of shorter blocks (`plays` of them dividing blockPlays): the
+    // same figures as its stakes and payments one by one, for the price of one call. A full
+    // block of these is judged when the next is taken in, or at Finish.
+    void TakeBlock(long long plays, long long cents)
     {
         if (currentPlays == blockPlays) Close();
+        currentPlays += plays;
+        currentCents += cents;
     }
 
     long long blockPlays;
@@ -33,7 +47,8 @@ public:
     long long passing = 0;  // blocks returning at least thresholdPercent
     double worstPercent = 0.0;
     double meanPercent = 0.0;
-    double sumSquares = 0.0;  // of the deviations from the mean, updated one block at a time
+    double sumSquares = 0.0;    // of the deviations from the mean, updated one block at a time
+    long long judgedCents = 0;  // what the last judged block returned
 
     double StandardDeviation() const;
     // Takes in the judged blocks of another run (another machine): the counts, the worst

@@ -4,6 +4,8 @@
 
 #include "sim/CPlayer.h"
 
+#include <bit>
+
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
 
@@ -46,8 +48,9 @@ int CPlayer::NudgeReel(const CMachine& machine) const
     int bestReel = 0;
     double bestPrize = 0.0;
     bool bestComplete = false;
-    for (int symbol = Orange; symbol <= BlueBar; ++symbol) {
-        if (!(candidates & (1u << symbol))) continue;
+    // The candidates from the cheapest symbol up, bit by bit: the bells (bit 0) make no line.
+    for (unsigned rest = candidates & ~1u & ((1u << baseSymbolCount) - 1); rest != 0; rest &= rest - 1) {
+        const int symbol = std::countr_zero(rest);
         int seen = 0, cost = 0, reelToNudge = 0, unseenReel = 0;
         for (int r = 0; r < 3; ++r) {
             if (machine.reels[r][1] == symbol) {

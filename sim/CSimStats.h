@@ -70,32 +70,39 @@ public:
     long long stepsExchanged = 0;
     long long stepsDoubled = 0;
 
-    CBlockReturns batches{1000, 0.0};  // for the interval of the return
-    CBlockReturns series{5000, 40.0};
-    CBlockReturns cycles{20000, 75.0};
+    // A series and a cycle are whole batches: they are counted a batch at a time, which spares
+    // each play two of the three counts.
+    static constexpr long long batchPlays = 1000, seriesPlays = 5000, cyclePlays = 20000;
+    static_assert(seriesPlays % batchPlays == 0 && cyclePlays % batchPlays == 0);
+    CBlockReturns batches{batchPlays, 0.0};  // for the interval of the return
+    CBlockReturns series{seriesPlays, 40.0};
+    CBlockReturns cycles{cyclePlays, 75.0};
 
     void Stake(bool upper)
     {
         ++plays;
         ++(upper ? upperPlays : basePlays);
-        batches.Stake();
-        series.Stake();
-        cycles.Stake();
+        if (batches.Stake()) TakeBatch();
     }
     void Pay(long long cents, bool upper)
     {
         paidCents += cents;
         (upper ? paidUpperCents : paidBaseCents) += cents;
         batches.Pay(cents);
-        series.Pay(cents);
-        cycles.Pay(cents);
     }
     void Finish()
     {
-        batches.Finish();
+        if (batches.Finish()) TakeBatch();
         series.Finish();
         cycles.Finish();
     }
     // Adds another finished run (another machine of a hall) to this one.
     void Add(const CSimStats& o);
+
+private:
+    void TakeBatch()
+    {
+        series.TakeBlock(batchPlays, batches.judgedCents);
+        cycles.TakeBlock(batchPlays, batches.judgedCents);
+    }
 };

@@ -4,6 +4,8 @@
 
 #include "sim/CSimulator.h"
 
+#include <bit>
+#include <climits>
 #include <cmath>
 
 #include "machine/CMachine.h"
@@ -25,18 +27,19 @@ long long Cents(double euros)
     return std::llround(euros * 100.0);
 }
 
+// The symbols in slots 1 to 5 of a reel, one bit each.
+unsigned SymbolsAbove(const int (&reel)[6])
+{
+    return 1u << (reel[1] & 31) | 1u << (reel[2] & 31) | 1u << (reel[3] & 31) | 1u << (reel[4] & 31) |
+           1u << (reel[5] & 31);
+}
+
 // The symbol a nudge puzzle hides: the fill around it holds no symbol on all three reels.
 int HiddenSymbol(const CMachine& m)
 {
-    unsigned onEveryReel = ~0u;
-    for (const auto& reel : m.reels) {
-        unsigned onThisReel = 0;
-        for (int slot = 1; slot < 6; ++slot) onThisReel |= 1u << (reel[slot] & 31);
-        onEveryReel &= onThisReel;
-    }
-    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
-        if (onEveryReel & (1u << symbol)) return symbol;
-    return Bell;
+    const unsigned onEveryReel = SymbolsAbove(m.reels[0]) & SymbolsAbove(m.reels[1]) & SymbolsAbove(m.reels[2]);
+    const unsigned prizes = onEveryReel & ~1u & ((1u << baseSymbolCount) - 1);  // Orange to BlueBar
+    return prizes ? std::countr_zero(prizes) : Bell;
 }
 
 }  // namespace
@@ -51,20 +54,22 @@ bool CSimulator::Run(long long plays, ProgressFunction progress, void* context)
 {
     const long long target = stats.plays + plays;
     long long pressesWithoutStake = 0;
-    long long nextReport = stats.plays + progressStride;
+    // Without a progress function the next report never comes.
+    long long nextReport = progress ? stats.plays + progressStride : LLONG_MAX;
     while (true) {
-        long long playsBefore = stats.plays;
-        const bool stopped = stop && stop->load(std::memory_order_relaxed);
-        if (!Step(stats.plays < target && !stopped)) break;
-        if (stats.plays != playsBefore) {
-            pressesWithoutStake = 0;
-            if (progress && stats.plays >= nextReport) {
-                progress(stats.plays, target, context);
-                nextReport += progressStride;
+        const long long playsBefore = stats.plays;
+        if (!Step(playsBefore < target && !stop->load(std::memory_order_relaxed))) break;
+        if (stats.plays == playsBefore) {
+            if (++pressesWithoutStake > stuckPresses) {
+                failure = "the machine stopped answering: a million presses without a stake";
+                return false;
             }
-        } else if (++pressesWithoutStake > stuckPresses) {
-            failure = "the machine stopped answering: a million presses without a stake";
-            return false;
+            continue;
+        }
+        pressesWithoutStake = 0;
+        if (stats.plays >= nextReport) {
+            progress(stats.plays, target, context);
+            nextReport += progressStride;
         }
     }
     return true;
@@ -169,9 +174,8 @@ void CSimulator::CountOffers()
 
 void CSimulator::Holds()
 {
-    int mask = player.HoldMask(machine);
-    for (int reel = 1; reel <= 3; ++reel)
-        if (mask & (1 << (reel - 1))) game.OnReelButton(reel);
+    for (auto mask = static_cast<unsigned>(player.HoldMask(machine)); mask != 0; mask &= mask - 1)
+        game.OnReelButton(std::countr_zero(mask) + 1);
     Before before = Take();
     game.OnPlay();
     ++stats.heldPlays;

@@ -32,7 +32,7 @@ public:
     bool Run(long long plays, ProgressFunction progress = nullptr, void* context = nullptr);
     // Once *flag is set (Ctrl-C), Run stakes no further play: it ends the cycle under way as
     // at the end of a run and returns, with only whole plays counted.
-    void StopWhen(const std::atomic<bool>* flag) { stop = flag; }
+    void StopWhen(const std::atomic<bool>* flag) { stop = flag ? flag : &neverSet; }
     // Judges the last cycle blocks; call once when the run is over.
     void Finish() { stats.Finish(); }
 
@@ -49,21 +49,22 @@ private:
 
     // One press or a run of ticks and a press, chosen from the states; false when the
     // machine is idle and no stake is allowed.
-    bool Step(bool stakeAllowed);
+    // The per-press helpers are inline: a paid play is then one function, without calls.
+    inline bool Step(bool stakeAllowed);
     void PaidPlay();
     void UpperPlay();
-    void CountOffers();  // holds or nudges offered by the press that just ended
+    inline void CountOffers();  // holds or nudges offered by the press that just ended
     void Holds();
     void Nudges();
     void PrizeShowing();
     void UpperTurn();
     void Tick();
 
-    Before Take() const;
+    inline Before Take() const;
     // Counts the stake, the payment and the bonus of the press that just ended.
-    long long Account(const Before& before, bool upperMoney, BonusSource source);
+    inline long long Account(const Before& before, bool upperMoney, BonusSource source);
     // A winning line showed (or was paid at once) after a press; where it came from.
-    void CountWin(long long paidNow, long long& bySource);
+    inline void CountWin(long long paidNow, long long& bySource);
 
     CMachine& machine;
     const SimOptions& options;
@@ -73,6 +74,7 @@ private:
     CPlayer player;
     CSimStats stats;
     const char* failure = nullptr;
-    const std::atomic<bool>* stop = nullptr;
-    bool puzzleOffered = false;  // the nudges on offer hide a prize
+    static inline const std::atomic<bool> neverSet{false};
+    const std::atomic<bool>* stop = &neverSet;  // never null: read before every stake
+    bool puzzleOffered = false;                 // the nudges on offer hide a prize
 };
