@@ -84,12 +84,13 @@ void CMachine::SetupNudges(bool withPrize)
     int fill[fillSlots];
     for (int filled = 0; filled < fillSlots;) {
         const int d = Roll(baseSymbolCount);
-        const unsigned taken = placeLeft & (1u << d);  // the symbol's bit, or 0 when refused
+        const unsigned bit = 1u << d;
         fill[filled] = d;
-        filled += taken != 0;
-        const unsigned second = twoLeft & taken;  // a symbol with two places keeps one
-        twoLeft ^= second;
-        placeLeft ^= taken & ~second;
+        filled += (placeLeft & bit) != 0;
+        // A symbol with two places keeps one (twoLeft lies within placeLeft), one with its
+        // last place has none left, and a refused one has none to lose.
+        placeLeft &= ~bit | twoLeft;
+        twoLeft &= ~bit;
     }
     for (int k = 0; k < fillSlots; ++k) reels[k / 5][1 + k % 5] = fill[k];
     for (int reel = 0; reel < 3; ++reel) {

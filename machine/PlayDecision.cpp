@@ -43,10 +43,9 @@ struct PayLine {
 // generator's state stays in a register between the draws.
 inline PayLine DrawLosingLine(bool allowBells)
 {
-    PayLine line;
-    line.p1 = Roll(baseSymbolCount);
-    line.p2 = Roll(baseSymbolCount);
-    line.p3 = Roll(baseSymbolCount);
+    int draws[3];
+    RollSeveral(baseSymbolCount, draws);
+    PayLine line{draws[0], draws[1], draws[2]};
     // Conditional moves, not branches: each test is a one-in-nine chance, impossible to guess.
     if (!allowBells) {
         line.p1 = line.p1 == Bell ? Watermelon : line.p1;
@@ -174,11 +173,11 @@ void CMachine::PrizeForSymbol()
 
 void CMachine::RandomizeOuterRows()
 {
-    // The bottom row, then the top row, reel by reel: written out, as this runs on every play.
-    reels[0][0] = Roll(baseSymbolCount);
-    reels[1][0] = Roll(baseSymbolCount);
-    reels[2][0] = Roll(baseSymbolCount);
-    reels[0][2] = Roll(baseSymbolCount);
-    reels[1][2] = Roll(baseSymbolCount);
-    reels[2][2] = Roll(baseSymbolCount);
+    // The bottom row, then the top row, reel by reel.
+    int draws[6];
+    RollSeveral(baseSymbolCount, draws);
+    for (int reel = 0; reel < 3; ++reel) {
+        reels[reel][0] = draws[reel];
+        reels[reel][2] = draws[3 + reel];
+    }
 }

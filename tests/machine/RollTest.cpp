@@ -32,6 +32,24 @@ TEST(Roll, FollowsTheFormulaForAnySeedAndModulus)
     }
 }
 
+// Draws taken several at once, each from the state before the first, are the draws one by
+// one, and leave the generator where those would.
+TEST(Roll, SeveralDrawsAtOnceAreTheDrawsOneByOne)
+{
+    for (unsigned int seed : {0u, 1u, 77u, 0xFFFFFFFFu}) {
+        SeedRoll(seed);
+        CRollModel model(seed);
+        int three[3], six[6];
+        RollSeveral(9, three);
+        RollSeveral(100, six);
+        for (int draw : three) EXPECT_EQ(draw, model.Next(9)) << "seed " << seed;
+        for (int draw : six) EXPECT_EQ(draw, model.Next(100)) << "seed " << seed;
+        EXPECT_EQ(RollState(), model.state) << "seed " << seed;
+    }
+    static_assert(RollAhead(0).From(12345u) == 12345u);
+    static_assert(RollAhead(2).From(1u) == (1u * 214013u + 2531011u) * 214013u + 2531011u);
+}
+
 TEST(Roll, ArrangedDrawsComeOutAsWanted)
 {
     ASSERT_TRUE(ArrangeDraws({{100, 95}, {9, 8}, {3, 2}}));
