@@ -18,6 +18,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev lintian reuse
   clang-format git
   clang-14 libclang-rt-14-dev
+  slurm-wlm munge
 )
 
 missing=()

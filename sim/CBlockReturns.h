@@ -50,6 +50,18 @@ public:
     double sumSquares = 0.0;    // of the deviations from the mean, updated one block at a time
     long long judgedCents = 0;  // what the last judged block returned
 
+    // The figures of the judged blocks under their names, for visit(name, field): what
+    // Add takes from another run.
+    template <class Blocks, class Visit>
+    static void VisitJudged(Blocks& b, Visit&& visit)
+    {
+        visit("blocks", b.blocks);
+        visit("passing", b.passing);
+        visit("worst_percent", b.worstPercent);
+        visit("mean_percent", b.meanPercent);
+        visit("sum_squares", b.sumSquares);
+    }
+
     double StandardDeviation() const;
     // Takes in the judged blocks of another run (another machine): the counts, the worst
     // block, and the mean and spread of all the blocks together. The other run's unfinished

@@ -22,15 +22,59 @@ unsigned int MachineSeed(unsigned int hallSeed, long long index)
     return static_cast<unsigned int>(z >> 32);
 }
 
+MachineRange ShardRange(long long machines, long long shard, long long shards)
+{
+    const long long first = shard * machines / shards;
+    return {first, (shard + 1) * machines / shards - first};
+}
+
+MachineCounters MachineCounters::Of(const CMachine& m)
+{
+    return {m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot};
+}
+
+CMachine MachineCounters::Machine() const
+{
+    CMachine m;
+    m.totalPlays = totalPlays;
+    m.bankUnits = bankUnits;
+    m.potUnits = potUnits;
+    m.paidUnits = paidUnits;
+    m.bonus = bonus;
+    m.megapot = megapot;
+    return m;
+}
+
+MachineSummary Summarize(unsigned int seed, const CSimStats& stats, const MachineCounters& counters)
+{
+    MachineSummary summary;
+    summary.seed = seed;
+    summary.plays = stats.plays;
+    summary.paidCents = stats.paidCents;
+    summary.cycles = stats.cycles.blocks;
+    summary.cyclesPassing = stats.cycles.passing;
+    summary.worstCyclePercent = stats.cycles.worstPercent;
+    summary.series = stats.series.blocks;
+    summary.seriesPassing = stats.series.passing;
+    summary.relationHolds = counters.Machine().RelationHolds();
+    summary.counters = counters;
+    return summary;
+}
+
 CHall::CHall(const SimOptions& options, const CMachine& start) : options(options), start(start)
 {
-    machines.resize(static_cast<std::size_t>(options.machines));
-    for (std::size_t i = 0; i < machines.size(); ++i) machines[i].seed = MachineSeed(options.seed, i);
+    const MachineRange range = options.shards > 0 ? ShardRange(options.machines, options.shard, options.shards)
+                                                  : MachineRange{0, options.machines};
+    figures.firstMachine = range.first;
+    figures.machines.resize(static_cast<std::size_t>(range.count));
+    for (std::size_t i = 0; i < figures.machines.size(); ++i)
+        figures.machines[i].seed = MachineSeed(options.seed, range.first + static_cast<long long>(i));
+    if (options.shards > 0) machineStats.resize(figures.machines.size());
 }
 
 bool CHall::Run(int jobs, const std::atomic<bool>* stop, ProgressFunction progress, void* context)
 {
-    const long long count = static_cast<long long>(machines.size());
+    const long long count = static_cast<long long>(figures.machines.size());
     const int threads = static_cast<int>(jobs < count ? jobs : count);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
@@ -59,7 +103,7 @@ void CHall::Work(const std::atomic<bool>* stop)
 {
     while (true) {
         const long long index = nextMachine.fetch_add(1);
-        if (index >= static_cast<long long>(machines.size())) return;
+        if (index >= static_cast<long long>(figures.machines.size())) return;
         PlayMachine(index, stop);
     }
 }
@@ -69,7 +113,7 @@ void CHall::PlayMachine(long long index, const std::atomic<bool>* stop)
     // A machine not begun before the stop is left unplayed, but still added in its turn.
     CMachine machine = start;
     SimOptions own = options;
-    own.seed = machines[index].seed;
+    own.seed = figures.machines[index].seed;
     CSimulator simulator(machine, own);
     simulator.StopWhen(stop);
     bool ok = true;
@@ -93,33 +137,20 @@ void CHall::PlayMachine(long long index, const std::atomic<bool>* stop)
 
 void CHall::Done(long long index, const CSimStats& stats, const CMachine& machine)
 {
-    MachineSummary& summary = machines[index];
-    summary.plays = stats.plays;
-    summary.paidCents = stats.paidCents;
-    summary.cycles = stats.cycles.blocks;
-    summary.cyclesPassing = stats.cycles.passing;
-    summary.worstCyclePercent = stats.cycles.worstPercent;
-    summary.series = stats.series.blocks;
-    summary.seriesPassing = stats.series.passing;
-    summary.relationHolds = machine.RelationHolds();
+    figures.machines[index] = Summarize(figures.machines[index].seed, stats, MachineCounters::Of(machine));
+    if (!machineStats.empty()) machineStats[index] = stats;
 
     std::lock_guard<std::mutex> hold(doneLock);
-    totalPlays += machine.totalPlays;
-    bankUnits += machine.bankUnits;
-    potUnits += machine.potUnits;
-    paidUnits += machine.paidUnits;
-    bonus += machine.bonus;
-    megapot += machine.megapot;
     // The totals take the machines in their order, whichever thread finished first: the
     // sums of doubles then come out the same to the last bit.
     if (index != nextToAdd) {
         waiting.emplace(index, stats);
         return;
     }
-    totals.Add(stats);
+    figures.totals.Add(stats);
     ++nextToAdd;
     for (auto next = waiting.find(nextToAdd); next != waiting.end(); next = waiting.find(nextToAdd)) {
-        totals.Add(next->second);
+        figures.totals.Add(next->second);
         waiting.erase(next);
         ++nextToAdd;
     }

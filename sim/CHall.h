@@ -19,6 +19,23 @@
 // over the generator's whole range, so two halls of nearby seeds share no machine.
 unsigned int MachineSeed(unsigned int hallSeed, long long index);
 
+// Shard `shard` of a hall cut into `shards`: a contiguous range of its machine indexes.
+// The shards 0 to shards - 1 cover the hall's machines once each, in order.
+struct MachineRange {
+    long long first = 0;
+    long long count = 0;
+};
+MachineRange ShardRange(long long machines, long long shard, long long shards);
+
+// A machine's final counters, the persisted six.
+struct MachineCounters {
+    int totalPlays = 0, bankUnits = 0, potUnits = 0, paidUnits = 0, bonus = 0, megapot = 0;
+
+    static MachineCounters Of(const CMachine& machine);
+    // A machine holding these counters (the rest as a new one), to judge or print them.
+    CMachine Machine() const;
+};
+
 // What the report keeps of each machine of a hall.
 struct MachineSummary {
     unsigned int seed = 0;
@@ -30,11 +47,26 @@ struct MachineSummary {
     long long series = 0;  // 5,000-play series judged, and how many returned enough
     long long seriesPassing = 0;
     bool relationHolds = true;
+    MachineCounters counters;
+};
+
+// The summary of a machine that played from `seed`, finished with these figures and
+// counters.
+MachineSummary Summarize(unsigned int seed, const CSimStats& stats, const MachineCounters& counters);
+
+// What a hall's report is made from: its machines in order, from firstMachine on (0 but in
+// a shard), and their figures added up in that order.
+struct HallFigures {
+    long long firstMachine = 0;
+    std::vector<MachineSummary> machines;
+    CSimStats totals;
 };
 
 // Several machines, each played on one thread from its own seed and from the same start,
 // on as many threads as asked. Whatever the threads, the totals are added up in the
-// machines' order, so the hall's figures never depend on how many there were.
+// machines' order, so the hall's figures never depend on how many there were. With
+// options.shards set, only that shard's machines play, and each keeps its whole figures
+// for the shard report.
 class CHall {
 public:
     // Every machine starts as a copy of start.
@@ -51,14 +83,16 @@ public:
 
     // The paid plays of the whole hall so far; safe to read while Run plays.
     long long PlaysDone() const { return playsDone.load(std::memory_order_relaxed); }
-    long long PlaysWanted() const { return options.plays * static_cast<long long>(machines.size()); }
+    long long PlaysWanted() const { return options.plays * static_cast<long long>(figures.machines.size()); }
 
-    const CSimStats& Totals() const { return totals; }
-    const std::vector<MachineSummary>& Machines() const { return machines; }
-    // The machines' final counters added up.
-    long long totalPlays = 0, bankUnits = 0, potUnits = 0, paidUnits = 0, bonus = 0, megapot = 0;
+    const HallFigures& Figures() const { return figures; }
+    const CSimStats& Totals() const { return figures.totals; }
+    const std::vector<MachineSummary>& Machines() const { return figures.machines; }
+    // Each machine's whole figures, in a shard only (empty otherwise).
+    const std::vector<CSimStats>& MachineStats() const { return machineStats; }
     const char* Failure() const { return failure; }
-    long long FailedMachine() const { return failedMachine; }
+    // The hall's index of the machine that failed.
+    long long FailedMachine() const { return figures.firstMachine + failedMachine; }
 
 private:
     void Work(const std::atomic<bool>* stop);
@@ -67,14 +101,14 @@ private:
 
     const SimOptions& options;
     const CMachine& start;
-    std::vector<MachineSummary> machines;
+    HallFigures figures;  // machines indexed from 0 here, from figures.firstMachine in the hall
+    std::vector<CSimStats> machineStats;
     std::atomic<long long> nextMachine{0};
     std::atomic<long long> playsDone{0};
 
     std::mutex doneLock;                     // guards everything below
     std::map<long long, CSimStats> waiting;  // finished before a machine ahead of them
     long long nextToAdd = 0;
-    CSimStats totals;
     const char* failure = nullptr;
     long long failedMachine = -1;
     int threadsDone = 0;

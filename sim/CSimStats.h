@@ -99,6 +99,64 @@ public:
     // Adds another finished run (another machine of a hall) to this one.
     void Add(const CSimStats& o);
 
+    // Every figure of a finished run under its name, for visit(name, field) with a field
+    // of long long, double, long long[N] or CBlockReturns: the one list a shard report is
+    // written and read back by, so that a merged hall adds up the very same numbers.
+    template <class Stats, class Visit>
+    static void VisitFigures(Stats& s, Visit&& visit)
+    {
+        visit("plays", s.plays);
+        visit("base_plays", s.basePlays);
+        visit("upper_plays", s.upperPlays);
+        visit("paid_cents", s.paidCents);
+        visit("paid_base_cents", s.paidBaseCents);
+        visit("paid_upper_cents", s.paidUpperCents);
+        visit("prize_draws", s.prizeDraws);
+        visit("expected_prize_draws", s.expectedPrizeDraws);
+        visit("drawn_by_symbol", s.drawnBySymbol);
+        visit("draws_not_affordable", s.drawsNotAffordable);
+        visit("nudge_puzzles", s.nudgePuzzles);
+        visit("nudge_puzzles_solved", s.nudgePuzzlesSolved);
+        visit("holds_offered", s.holdsOffered);
+        visit("held_plays", s.heldPlays);
+        visit("holds_offered_again", s.holdsOfferedAgain);
+        visit("nudges_offered", s.nudgesOffered);
+        visit("nudges_used", s.nudgesUsed);
+        visit("wins", s.wins);
+        visit("wins_direct", s.winsDirect);
+        visit("wins_held", s.winsHeld);
+        visit("wins_nudged", s.winsNudged);
+        visit("wins_by_symbol", s.winsBySymbol);
+        visit("win_cents", s.winCents);
+        visit("gambles", s.gambles);
+        visit("gambles_won", s.gamblesWon);
+        visit("gambles_lost", s.gamblesLost);
+        visit("prizes_collected", s.prizesCollected);
+        visit("prizes_collected_at_once", s.prizesCollectedAtOnce);
+        visit("bonus_earned", s.bonusEarned);
+        visit("bonus_from_lines", s.bonusFromLines);
+        visit("bonus_from_gambles", s.bonusFromGambles);
+        visit("bonus_from_exchange", s.bonusFromExchange);
+        visit("bonus_spent", s.bonusSpent);
+        visit("upper_passes", s.upperPasses);
+        visit("expected_upper_passes", s.expectedUpperPasses);
+        visit("upper_prizes", s.upperPrizes);
+        visit("upper_prize_cents", s.upperPrizeCents);
+        visit("megapots", s.megapots);
+        visit("megapots_from_hunt", s.megapotsFromHunt);
+        visit("megapot_cents", s.megapotCents);
+        visit("pots_won", s.potsWon);
+        visit("pot_cents", s.potCents);
+        visit("largest_pot", s.largestPot);
+        visit("features", s.features);
+        visit("feature_cents", s.featureCents);
+        visit("steps_exchanged", s.stepsExchanged);
+        visit("steps_doubled", s.stepsDoubled);
+        visit("batches", s.batches);
+        visit("series", s.series);
+        visit("cycles", s.cycles);
+    }
+
 private:
     void TakeBatch()
     {

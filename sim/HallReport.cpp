@@ -27,6 +27,25 @@ bool KeptEverySeries(const MachineSummary& m)
     return m.seriesPassing == m.series;
 }
 
+// The machines' final counters added up.
+struct CounterSums {
+    long long totalPlays = 0, bankUnits = 0, potUnits = 0, paidUnits = 0, bonus = 0, megapot = 0;
+};
+
+CounterSums AddCounters(const std::vector<MachineSummary>& machines)
+{
+    CounterSums sums;
+    for (const MachineSummary& m : machines) {
+        sums.totalPlays += m.counters.totalPlays;
+        sums.bankUnits += m.counters.bankUnits;
+        sums.potUnits += m.counters.potUnits;
+        sums.paidUnits += m.counters.paidUnits;
+        sums.bonus += m.counters.bonus;
+        sums.megapot += m.counters.megapot;
+    }
+    return sums;
+}
+
 // What the report says of the hall as a whole; machines a stop left unplayed are left out.
 struct Spread {
     long long played = 0;
@@ -74,31 +93,23 @@ void PrintKept(std::FILE* out, const char* title, long long kept, long long with
         std::fprintf(out, "  %-56s %lld of %lld (%.2f %%)\n", title, kept, with, Percent(kept, with));
 }
 
-void PrintJsonString(std::FILE* out, const char* text)
-{
-    std::fputc('"', out);
-    for (const char* c = text; *c; ++c) {
-        const unsigned char u = static_cast<unsigned char>(*c);
-        if (u == '"' || u == '\\')
-            std::fprintf(out, "\\%c", u);
-        else if (u < 0x20)
-            std::fprintf(out, "\\u%04x", u);
-        else
-            std::fputc(u, out);
-    }
-    std::fputc('"', out);
-}
-
 }  // namespace
 
-void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, bool partial)
+void PrintHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, bool partial)
 {
-    const CSimStats& t = hall.Totals();
-    const std::vector<MachineSummary>& machines = hall.Machines();
+    const CSimStats& t = h.totals;
+    const std::vector<MachineSummary>& machines = h.machines;
     const long long count = static_cast<long long>(machines.size());
-    if (partial) PrintPartialLine(out, t.plays, hall.PlaysWanted());
-    std::fprintf(out, "kavrim-sim: a hall of %lld machines, %lld paid plays each, %lld in all, seed %u\n", count,
-                 o.plays, t.plays, o.seed);
+    if (partial) PrintPartialLine(out, t.plays, o.plays * count);
+    if (o.shards > 0)
+        std::fprintf(out,
+                     "kavrim-sim: shard %lld of %lld of a hall of %lld machines, its machines %lld to %lld, %lld paid "
+                     "plays each, %lld in all, seed %u\n",
+                     o.shard, o.shards, o.machines, h.firstMachine, h.firstMachine + count - 1, o.plays, t.plays,
+                     o.seed);
+    else
+        std::fprintf(out, "kavrim-sim: a hall of %lld machines, %lld paid plays each, %lld in all, seed %u\n", count,
+                     o.plays, t.plays, o.seed);
     PrintPlayerLine(out, o);
     if (o.valuesFile) std::fprintf(out, "values: every machine starts from %s; none is saved to it\n", o.valuesFile);
     PrintFigures(out, t);
@@ -107,7 +118,8 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, boo
     std::fprintf(out, "\nHall\n");
     if (s.played > 0)
         std::fprintf(out, "  machine returns   lowest %.2f %% (machine %lld), highest %.2f %% (machine %lld)\n",
-                     ReturnPercent(machines[s.lowest]), s.lowest, ReturnPercent(machines[s.highest]), s.highest);
+                     ReturnPercent(machines[s.lowest]), h.firstMachine + s.lowest, ReturnPercent(machines[s.highest]),
+                     h.firstMachine + s.highest);
     if (!std::isnan(s.standardDeviation)) {
         // Machines are independent: their spread gives the hall's interval with no
         // assumption about how the plays of one machine depend on each other.
@@ -131,13 +143,14 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, boo
             std::snprintf(worst, sizeof worst, "%.2f %%", m.worstCyclePercent);
         else
             std::snprintf(worst, sizeof worst, "-");
-        std::fprintf(out, "  %7lld %10u %11lld %6.2f %% %18s %18s %12s\n", i, m.seed, m.plays, ReturnPercent(m), cycles,
-                     series, worst);
+        std::fprintf(out, "  %7lld %10u %11lld %6.2f %% %18s %18s %12s\n", h.firstMachine + i, m.seed, m.plays,
+                     ReturnPercent(m), cycles, series, worst);
     }
 
+    const CounterSums c = AddCounters(machines);
     std::fprintf(out, "\nFinal counters, added up over the %lld machines\n", count);
     std::fprintf(out, "  totalPlays %lld  bankUnits %lld  potUnits %lld  paidUnits %lld  bonus %lld  megapot %lld\n",
-                 hall.totalPlays, hall.bankUnits, hall.potUnits, hall.paidUnits, hall.bonus, hall.megapot);
+                 c.totalPlays, c.bankUnits, c.potUnits, c.paidUnits, c.bonus, c.megapot);
     if (s.brokenCounters == 0)
         std::fprintf(out, "  totalPlays = bankUnits + potUnits + paidUnits: holds on every machine\n");
     else
@@ -145,14 +158,14 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, boo
                      s.brokenCounters);
 }
 
-void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const CHall& hall, bool partial)
+void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, bool partial)
 {
-    const CSimStats& t = hall.Totals();
-    const std::vector<MachineSummary>& machines = hall.Machines();
+    const CSimStats& t = h.totals;
+    const std::vector<MachineSummary>& machines = h.machines;
     const long long count = static_cast<long long>(machines.size());
     const Spread s = Measure(machines);
     std::fprintf(out, "{\n");
-    if (partial) PrintJsonPartial(out, hall.PlaysWanted());
+    if (partial) PrintJsonPartial(out, o.plays * count);
     std::fprintf(out, "  \"machines\": %lld, \"plays_per_machine\": %lld, \"values_file\": ", count, o.plays);
     if (o.valuesFile)
         PrintJsonString(out, o.valuesFile);
@@ -166,7 +179,8 @@ void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const CHall& hall,
         std::fprintf(out,
                      "\"return_lowest_percent\": %.4f, \"return_lowest_machine\": %lld, "
                      "\"return_highest_percent\": %.4f, \"return_highest_machine\": %lld, ",
-                     ReturnPercent(machines[s.lowest]), s.lowest, ReturnPercent(machines[s.highest]), s.highest);
+                     ReturnPercent(machines[s.lowest]), h.firstMachine + s.lowest, ReturnPercent(machines[s.highest]),
+                     h.firstMachine + s.highest);
     if (!std::isnan(s.standardDeviation)) {
         const double half = 1.96 * s.standardDeviation / std::sqrt(static_cast<double>(s.played));
         const double r = Percent(t.paidCents, 20 * t.plays);
@@ -187,15 +201,16 @@ void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const CHall& hall,
                      "    {\"machine\": %lld, \"seed\": %u, \"plays\": %lld, \"paid\": %.2f, \"return_percent\": %.4f, "
                      "\"cycles_20000\": {\"count\": %lld, \"passing\": %lld, \"worst_percent\": %.4f}, "
                      "\"series_5000\": {\"count\": %lld, \"passing\": %lld}, \"relation_holds\": %s}%s\n",
-                     i, m.seed, m.plays, Euros(m.paidCents), ReturnPercent(m), m.cycles, m.cyclesPassing,
-                     m.worstCyclePercent, m.series, m.seriesPassing, m.relationHolds ? "true" : "false",
-                     i + 1 < count ? "," : "");
+                     h.firstMachine + i, m.seed, m.plays, Euros(m.paidCents), ReturnPercent(m), m.cycles,
+                     m.cyclesPassing, m.worstCyclePercent, m.series, m.seriesPassing,
+                     m.relationHolds ? "true" : "false", i + 1 < count ? "," : "");
     }
     std::fprintf(out, "  ],\n");
+    const CounterSums c = AddCounters(machines);
     std::fprintf(out,
                  "  \"counters\": {\"totalPlays\": %lld, \"bankUnits\": %lld, \"potUnits\": %lld, \"paidUnits\": %lld, "
                  "\"bonus\": %lld, \"megapot\": %lld, \"relation_holds\": %s}\n",
-                 hall.totalPlays, hall.bankUnits, hall.potUnits, hall.paidUnits, hall.bonus, hall.megapot,
+                 c.totalPlays, c.bankUnits, c.potUnits, c.paidUnits, c.bonus, c.megapot,
                  s.brokenCounters == 0 ? "true" : "false");
     std::fprintf(out, "}\n");
 }

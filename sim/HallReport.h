@@ -13,6 +13,7 @@
 // them, then the spread between the machines (lowest and highest return, how many kept
 // every cycle and every series above its floor), each machine's seed and figures, so any
 // one can be replayed alone, and the machines' counters added up. It depends only on the
-// options, never on the threads that played.
-void PrintHallReport(std::FILE* out, const SimOptions& options, const CHall& hall, bool partial = false);
-void PrintJsonHallReport(std::FILE* out, const SimOptions& options, const CHall& hall, bool partial = false);
+// options, never on the threads that played. With options.shards set the text is the
+// report of that one shard, and says so.
+void PrintHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false);
+void PrintJsonHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false);

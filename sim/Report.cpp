@@ -25,6 +25,21 @@ double Euros(long long cents)
     return static_cast<double>(cents) / 100.0;
 }
 
+void PrintJsonString(std::FILE* out, const char* text)
+{
+    std::fputc('"', out);
+    for (const char* c = text; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u == '"' || u == '\\')
+            std::fprintf(out, "\\%c", u);
+        else if (u < 0x20)
+            std::fprintf(out, "\\u%04x", u);
+        else
+            std::fputc(u, out);
+    }
+    std::fputc('"', out);
+}
+
 namespace {
 
 const char* const symbolNames[baseSymbolCount] = {"three bells", "Orange",   "Plum",   "Grapes", "Cherries",

@@ -30,6 +30,9 @@ void PrintPartialLine(std::FILE* out, long long done, long long wanted);
 void PrintJsonFigures(std::FILE* out, const SimOptions& options, const CSimStats& stats);
 void PrintJsonPartial(std::FILE* out, long long wanted);
 
+// text as a JSON string, quoted and escaped.
+void PrintJsonString(std::FILE* out, const char* text);
+
 double Percent(double part, double whole);
 double Percent(long long part, long long whole);
 double Euros(long long cents);

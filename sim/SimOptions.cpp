@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 const char* const simUsage = "usage: kavrim-sim [options]\n"
+                             "       kavrim-sim merge [--json] SHARD.json...   (see kavrim-sim merge --help)\n"
                              "Plays the machine headless, through the window's own handler sequences, and reports\n"
                              "what it returns.\n"
                              "\n"
@@ -21,6 +23,8 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "                        (default 1)\n"
                              "  --jobs N              threads that play them (default: one per core); the\n"
                              "                        report is the same whatever N\n"
+                             "  --shard I/N           play only shard I (0 to N-1) of N, a range of the hall's\n"
+                             "                        machines; with --json, the report 'merge' reads\n"
                              "  --gamble-to EUROS     gamble a base prize while it is below EUROS; 0 collects\n"
                              "                        every prize at once (default 0)\n"
                              "  --hold pair|none|best reels to hold when holds are offered (default pair)\n"
@@ -92,7 +96,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
 
         bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge") ||
                           is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values") ||
-                          is("--machines") || is("--jobs");
+                          is("--machines") || is("--jobs") || is("--shard");
         if (!takesValue) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
@@ -116,6 +120,15 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
         } else if (is("--machines")) {
             ok = ParseCount(value, 1, maxMachines, count);
             options.machines = count;
+        } else if (is("--shard")) {
+            // I/N, I counted from 0 as a batch system numbers the tasks of an array.
+            const char* slash = std::strchr(value, '/');
+            std::string index(value, slash ? slash - value : 0);
+            long long shard = 0;
+            ok = slash && ParseCount(index.c_str(), 0, maxMachines - 1, shard) &&
+                 ParseCount(slash + 1, 1, maxMachines, count) && shard < count;
+            options.shard = shard;
+            options.shards = count;
         } else if (is("--jobs")) {
             ok = ParseCount(value, 1, maxJobs, count);
             options.jobs = static_cast<int>(count);
@@ -165,6 +178,11 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             std::snprintf(error, errorSize, "bad value '%s' for %s (see --help)", value, name);
             return false;
         }
+    }
+    if (options.shards > options.machines) {
+        std::snprintf(error, errorSize, "--shard %lld/%lld: a hall of %lld machines has at most %lld shards",
+                      options.shard, options.shards, options.machines, options.machines);
+        return false;
     }
     return true;
 }

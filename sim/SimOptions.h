@@ -32,6 +32,8 @@ struct SimOptions {
     unsigned int seed = 1;
     long long plays = 1000000;  // paid plays of each machine, base and upper, as it counts them
     long long machines = 1;     // machines of the hall, each from its own seed
+    long long shard = 0;        // --shard I/N: only shard I of the hall's N shards plays
+    long long shards = 0;       // 0: the whole hall
     int jobs = 0;               // threads that play them; 0 = one per core
     double gambleTo = 0.0;      // gamble a base prize while it is below this; 0 = always collect
     HoldPolicy hold = HoldPolicy::Pair;

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // kavrim-sim: plays the machine headless through the window's own handler sequences and
-// reports what it returns; with --machines, a hall of machines on every core.
+// reports what it returns; with --machines, a hall of machines on every core; with --shard,
+// one shard of a hall, which `kavrim-sim merge` puts together again.
 
 #include <sched.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -22,7 +24,9 @@
 #include "sim/CHall.h"
 #include "sim/CSimulator.h"
 #include "sim/HallReport.h"
+#include "sim/Merge.h"
 #include "sim/Report.h"
+#include "sim/ShardReport.h"
 #include "sim/SimOptions.h"
 
 namespace {
@@ -64,6 +68,8 @@ int Cores()
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "merge") == 0) return MergeCommand(argc - 1, argv + 1);
+
     SimOptions options;
     bool help = false;
     char error[256];
@@ -117,7 +123,7 @@ int main(int argc, char** argv)
                          plays / (seconds > 0 ? seconds : 1e-9));
     };
 
-    if (options.machines == 1) {
+    if (options.machines == 1 && options.shards == 0) {
         CMachine machine = start;
         CSimulator simulator(machine, options);
         simulator.StopWhen(&interrupted);
@@ -147,14 +153,16 @@ int main(int argc, char** argv)
     tellSpeed(hall.Totals().plays);
     if (!ok) {
         std::fprintf(stderr, "kavrim-sim: machine %lld (seed %u): %s\n", hall.FailedMachine(),
-                     hall.Machines()[hall.FailedMachine()].seed, hall.Failure());
+                     MachineSeed(options.seed, hall.FailedMachine()), hall.Failure());
         return 1;
     }
     const bool partial = hall.Totals().plays < hall.PlaysWanted();
-    if (options.json)
-        PrintJsonHallReport(stdout, options, hall, partial);
+    if (options.json && options.shards > 0)
+        PrintJsonShardReport(stdout, options, start, hall, partial);
+    else if (options.json)
+        PrintJsonHallReport(stdout, options, hall.Figures(), partial);
     else
-        PrintHallReport(stdout, options, hall, partial);
+        PrintHallReport(stdout, options, hall.Figures(), partial);
     std::fflush(stdout);
     return partial ? interruptedStatus : 0;
 }

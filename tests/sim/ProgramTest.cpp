@@ -22,56 +22,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class ProgramTest : public ::testing::Test {
-protected:
-    std::filesystem::path folder;
-
-    void SetUp() override
-    {
-        folder =
-            std::filesystem::temp_directory_path() / ("kavrim-sim-test-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    Result Sim(const std::string& arguments)
-    {
-        std::string command = std::string("'") + KAVRIM_SIM_PATH + "' " + arguments + " >'" +
-                              (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
-        int raw = std::system(command.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(folder / "out");
-        r.err = Slurp(folder / "err");
-        return r;
-    }
-};
-
-// The first match of pattern's group 1 in text, or "" when there is none.
-std::string Find(const std::string& text, const std::string& pattern)
-{
-    std::smatch match;
-    return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
-}
-
-}  // namespace
+#include "tests/sim/SimProgram.h"
 
 TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
 {
