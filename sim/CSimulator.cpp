@@ -4,6 +4,7 @@
 
 #include "sim/CSimulator.h"
 
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -40,6 +41,20 @@ int HiddenSymbol(const CMachine& m)
     const unsigned onEveryReel = SymbolsAbove(m.reels[0]) & SymbolsAbove(m.reels[1]) & SymbolsAbove(m.reels[2]);
     const unsigned prizes = onEveryReel & ~1u & ((1u << baseSymbolCount) - 1);  // Orange to BlueBar
     return prizes ? std::countr_zero(prizes) : Bell;
+}
+
+// The chance that a draw of 0 to 99 reaches a threshold below 100: what the thresholds in
+// force promise, added up play by play. Looked up, the very quotients the division gives,
+// as a division on every play held up the play that followed.
+constexpr std::array<double, 100> reachChances = [] {
+    std::array<double, 100> chances{};
+    for (int threshold = 0; threshold < 100; ++threshold) chances[threshold] = (100 - threshold) / 100.0;
+    return chances;
+}();
+
+double ReachChance(int threshold)
+{
+    return threshold >= 0 ? reachChances[threshold] : (100 - threshold) / 100.0;
 }
 
 }  // namespace
@@ -146,7 +161,7 @@ void CSimulator::PaidPlay()
     long long paid = Account(before, false, BonusSource::Lines);
 
     int threshold = machine.winThreshold;
-    if (threshold < 100) stats.expectedPrizeDraws += (100 - threshold) / 100.0;
+    if (threshold < 100) stats.expectedPrizeDraws += ReachChance(threshold);
     if (machine.lastDraw >= threshold) {
         ++stats.prizeDraws;
         if (ThreeOfAKind(machine)) {
@@ -226,7 +241,7 @@ void CSimulator::UpperPlay()
     game.OnUpperButton();
     long long paid = Account(before, true, BonusSource::None);
     int threshold = machine.winThreshold;
-    if (threshold < 100) stats.expectedUpperPasses += (100 - threshold) / 100.0;
+    if (threshold < 100) stats.expectedUpperPasses += ReachChance(threshold);
     if (machine.upperState != UpperIdle || paid > 0) ++stats.upperPasses;
     switch (machine.upperState) {
     case UpperPrizeHeld:
