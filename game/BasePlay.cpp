@@ -9,7 +9,9 @@
 // "JUGAR" drives the whole base game: what a press does depends on the base state.
 void CKavrimGame::OnPlay()
 {
-    presentation.EnablePlayButton(false);
+    // A presentation nobody sees is spared the button, the sound and the save of a play:
+    // for the simulator they would be a good part of the play's time.
+    if (shows) presentation.EnablePlayButton(false);
     DrawPayPanel();
 
     const int state = machine.baseState;
@@ -29,12 +31,12 @@ void CKavrimGame::OnPlay()
     RefreshDisplays();
     // The display keeps the text until its next refresh; the next press starts blank.
     machine.message[0] = '\0';
-    presentation.EnablePlayButton(true);
+    if (shows) presentation.EnablePlayButton(true);
 }
 
 void CKavrimGame::PaidPlay()
 {
-    presentation.PlaySound("jugar.wav", SoundMode::Async);
+    if (shows) presentation.PlaySound("jugar.wav", SoundMode::Async);
     machine.nudgesLeft = 0;
 
     machine.TakeStake();
@@ -50,7 +52,7 @@ void CKavrimGame::PaidPlay()
         StartPanelBlink();
         if (machine.PaysAtOnce()) OnCollect();  // no gambling with that much bonus
     }
-    presentation.SaveValues();
+    if (shows) presentation.SaveValues();
 }
 
 void CKavrimGame::HeldPlay()

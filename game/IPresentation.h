@@ -26,7 +26,9 @@ public:
     // skip their frames, which never change the machine, and end at once.
     virtual bool Animates() const { return true; }
     // False for a presentation nobody sees (the simulator): the game then draws no
-    // stopped pictures and formats no message text. Asked once, when the game is made.
+    // stopped pictures and formats no message text, and may leave out the sounds, the
+    // button states and the saves of a press; the timer it always keeps. Asked once, when
+    // the game is made.
     virtual bool Shows() const { return true; }
     // Wall-clock time in whole seconds, which the speed calibration measures with.
     virtual std::time_t CurrentSeconds() = 0;
