@@ -39,8 +39,7 @@ struct PayLine {
     int p1 = 0, p2 = 0, p3 = 0;
 };
 
-// Three random pay-line symbols that never make three of a kind. Returned by value, so the
-// generator's state stays in a register between the draws.
+// Three random pay-line symbols that never make three of a kind.
 inline PayLine DrawLosingLine(bool allowBells)
 {
     int draws[3];

@@ -13,6 +13,8 @@
 // Each thread has its own sequence: the window plays on one thread, and the simulator plays
 // each machine of a hall on one thread, from that machine's own seed.
 extern constinit thread_local unsigned int rollState;
+inline constexpr unsigned int rollMultiplier = 214013u;
+inline constexpr unsigned int rollIncrement = 2531011u;
 
 // The draw modulo n (n > 0) that a state gives: 0 to n - 1.
 constexpr int RollValue(unsigned int state, int n)
@@ -24,7 +26,7 @@ constexpr int RollValue(unsigned int state, int n)
 // multiplication rather than a division.
 inline int Roll(int n)
 {
-    rollState = rollState * 214013u + 2531011u;  // unsigned: wraps modulo 2^32
+    rollState = rollState * rollMultiplier + rollIncrement;  // unsigned: wraps modulo 2^32
     return RollValue(rollState, n);
 }
 
@@ -39,7 +41,8 @@ struct RollJump {
 constexpr RollJump RollAhead(int steps)
 {
     RollJump jump;
-    for (int i = 0; i < steps; ++i) jump = {jump.multiplier * 214013u, jump.increment * 214013u + 2531011u};
+    for (int i = 0; i < steps; ++i)
+        jump = {jump.multiplier * rollMultiplier, jump.increment * rollMultiplier + rollIncrement};
     return jump;
 }
 template <int steps>
