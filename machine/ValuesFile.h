@@ -11,6 +11,12 @@ class CMachine;
 // The machine's long-term counters, the reels and the board, kept between runs as 25
 // decimal lines ending in a check value, in a file named "KRVMvalues.ram".
 
+// The 25 values in the file's order: the six counters (totalPlays, paidUnits, potUnits,
+// bankUnits, bonus, megapot), the base reels row by row from the bottom, the upper board row
+// by row from the bottom (cell = 3 x column + level), the check value.
+inline constexpr int valuesCount = 25;
+void ListValueFields(CMachine& machine, int* (&fields)[valuesCount]);
+
 // What a load found at the path.
 enum class ValuesLoad {
     Read,      // a regular file, read (whether its values verify is VerifyValues' question)

@@ -61,8 +61,8 @@ fuzz_command() {
 }
 started=$(date +%s)
 
-build fuzz values_file_fuzz displays_fuzz
-for target in values_file displays; do
+build fuzz values_file_fuzz displays_fuzz session_fuzz
+for target in values_file displays session; do
   fuzz_command "$target"
   run "fuzz-$target" "${fuzz_command[@]}" &
 done
@@ -93,7 +93,7 @@ killed=$(sed -nE 's/^values file: ([0-9]+) saving processes killed.*/\1/p' "$log
 kill_line=$(grep -E '^values file:' "$logs/kills.log" || echo "no figures: see the log")
 figure "saving processes killed by SIGKILL, file loaded and verified after each" "${killed:-0}" "$kills" "$status" "$seconds"
 
-for target in values_file displays; do
+for target in values_file displays session; do
   read -r status seconds < <(result "fuzz-$target")
   # The fork mode's last progress line counts the executions of all its processes.
   last_line=$(grep -E '^#[0-9]+: ' "$logs/fuzz-$target.log" | tail -n 1 || true)
@@ -141,6 +141,7 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | gre
   echo "    $kill_line"
   echo "    values_file_fuzz: $fuzz_line_values_file"
   echo "    displays_fuzz: $fuzz_line_displays"
+  echo "    session_fuzz: $fuzz_line_session"
   echo "    $soak_line"
   echo "    leak report at exit: $leaks"
   echo ""

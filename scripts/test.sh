@@ -44,7 +44,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-30}
 source "$root/scripts/fuzz-options.sh"
 mkdir -p "$root/build-fuzz/artifacts"
-for target in values_file displays; do
+for target in values_file displays session; do
   program="$root/build-fuzz/bin/${target}_fuzz"
   [[ -x $program ]] || continue
   corpus="$root/build-fuzz/corpus/$target"

@@ -22,6 +22,7 @@
 #include "sim/CHall.h"
 #include "sim/CSimulator.h"
 #include "sim/HallReport.h"
+#include "sim/Replay.h"
 #include "sim/Report.h"
 #include "sim/SimOptions.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         std::fputs(simUsage, stdout);
         return 0;
     }
+    if (options.replayFile) return ReplaySession(options.replayFile, options.trace, stdout, stderr);
 
     CMachine start;
     if (options.valuesFile) {
