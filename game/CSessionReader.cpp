@@ -4,6 +4,10 @@
 
 #include "game/CSessionReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -201,4 +205,39 @@ CSessionReader::Item CSessionReader::Next(SessionEvent& event, SessionCounters& 
     if (wordCount != 2 + arguments) return Fail("'%s' takes no value", word);
     afterInput = true;
     return Item::Input;
+}
+
+std::FILE* OpenSessionFile(const char* path, std::string& why)
+{
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    return file;
+}
+
+std::string SessionFault(std::FILE* file)
+{
+    CSessionReader reader(file);
+    SessionHeader header;
+    if (!reader.ReadHeader(header)) return reader.Error();
+    SessionEvent event;
+    SessionCounters counters;
+    CSessionReader::Item item;
+    do {
+        item = reader.Next(event, counters);
+    } while (item == CSessionReader::Item::Input || item == CSessionReader::Item::Checkpoint);
+    return item == CSessionReader::Item::Error ? reader.Error() : std::string();
 }

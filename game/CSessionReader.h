@@ -58,3 +58,10 @@ private:
     bool afterInput = false;  // a checkpoint may come next
     std::string error;
 };
+
+// Opens a session file for reading, without waiting on what is not a regular file (a named
+// pipe would never end); null with the reason in why.
+std::FILE* OpenSessionFile(const char* path, std::string& why);
+// Reads a whole session as a replay reads it, up to the end of the file: its first fault
+// ("line N: why"), or nothing when it reads whole.
+std::string SessionFault(std::FILE* file);

@@ -76,6 +76,8 @@ void CSessionReplay::ReadNext()
 void CSessionReplay::Diverge(long long play, long long line, const std::string& what)
 {
     state = State::Diverged;
+    divergedPlay = play;
+    divergedLine = line;
     why = "play " + std::to_string(play) + ", line " + std::to_string(line) + ": " + what;
 }
 
@@ -132,4 +134,14 @@ void CSessionReplay::Press()
         return;
     }
     if (item == CSessionReader::Item::End) state = State::Ended;
+}
+
+bool CSessionReplay::Step(bool timerRuns)
+{
+    if (TicksDue() > 0) {
+        Tick(timerRuns);
+        return false;
+    }
+    Press();
+    return true;
 }

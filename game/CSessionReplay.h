@@ -39,6 +39,9 @@ public:
     void Tick(bool timerRuns);
     // The next input, once its ticks are done, and the check of the counters after it.
     void Press();
+    // A replay that runs as fast as it can: a tick when one is due, else the next input.
+    // True when it pressed.
+    bool Step(bool timerRuns);
 
     // Paid plays replayed, checkpoints matched, the line last read.
     long long Plays() const;
@@ -48,8 +51,11 @@ public:
     bool Checked() const { return checked; }
     long long CheckedLine() const { return checkedLine; }
     SessionInput LastInput() const { return lastInput; }
-    // Why the replay diverged or the file could not be read, in one line.
+    // Why the replay diverged or the file could not be read, in one line; where it
+    // diverged: the recording's paid play and the line.
     const std::string& Why() const { return why; }
+    long long DivergedPlay() const { return divergedPlay; }
+    long long DivergedLine() const { return divergedLine; }
 
 private:
     void ReadNext();  // the next input, End or Error
@@ -72,4 +78,6 @@ private:
     long long checkedLine = 0;
     SessionInput lastInput = SessionInput::Play;
     std::string why;
+    long long divergedPlay = 0;
+    long long divergedLine = 0;
 };

@@ -4,12 +4,6 @@
 
 #include "sim/Replay.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -28,44 +22,6 @@ constexpr int unreadable = 2;
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opened without waiting on what is not a regular file (a named pipe would never end).
-File OpenSession(const char* path, std::string& why)
-{
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return nullptr;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        why = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
-        ::close(fd);
-        return nullptr;
-    }
-    File file(::fdopen(fd, "rb"));
-    if (!file) {
-        why = std::strerror(errno);
-        ::close(fd);
-    }
-    return file;
-}
-
-// The whole file, read as a replay will read it: its first fault, or nothing.
-std::string FirstFault(std::FILE* file)
-{
-    CSessionReader reader(file);
-    SessionHeader header;
-    if (!reader.ReadHeader(header)) return reader.Error();
-    SessionEvent event;
-    SessionCounters counters;
-    CSessionReader::Item item;
-    while ((item = reader.Next(event, counters)) == CSessionReader::Item::Input ||
-           item == CSessionReader::Item::Checkpoint) {
-    }
-    return item == CSessionReader::Item::Error ? reader.Error() : std::string();
-}
 
 void PrintTraceLine(std::FILE* out, const CSessionReplay& replay, const CMachine& m)
 {
@@ -78,12 +34,12 @@ void PrintTraceLine(std::FILE* out, const CSessionReplay& replay, const CMachine
 int ReplaySession(const char* path, bool trace, std::FILE* out, std::FILE* err)
 {
     std::string why;
-    File file = OpenSession(path, why);
+    const std::unique_ptr<std::FILE, FileCloser> file(OpenSessionFile(path, why));
     if (!file) {
         std::fprintf(err, "kavrim-sim: %s: %s\n", path, why.c_str());
         return unreadable;
     }
-    why = FirstFault(file.get());
+    why = SessionFault(file.get());
     if (!why.empty()) {
         std::fprintf(err, "kavrim-sim: %s: %s\n", path, why.c_str());
         return unreadable;
@@ -105,10 +61,8 @@ int ReplaySession(const char* path, bool trace, std::FILE* out, std::FILE* err)
         std::fprintf(out,
                      "\n    play     line  input     totalPlays  paidUnits  potUnits  bankUnits  bonus  megapot\n");
     while (replay.Now() == CSessionReplay::State::Replaying) {
-        while (replay.TicksDue() > 0 && replay.Now() == CSessionReplay::State::Replaying)
-            replay.Tick(presentation.timerRunning);
-        replay.Press();
-        if (trace && replay.Checked() && replay.Now() != CSessionReplay::State::Diverged)
+        const bool pressed = replay.Step(presentation.timerRunning);
+        if (trace && pressed && replay.Checked() && replay.Now() != CSessionReplay::State::Diverged)
             PrintTraceLine(out, replay, machine);
     }
     PrintFinalCounters(out, machine);

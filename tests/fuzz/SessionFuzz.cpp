@@ -159,10 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long long most = static_cast<long long>(session.items.size()) + session.ticks + 1;
         while (replay.Now() == CSessionReplay::State::Replaying) {
             Check(++steps <= most, "a replay that does not end with its file");
-            if (replay.TicksDue() > 0)
-                replay.Tick(silent.timerRunning);
-            else
-                replay.Press();
+            replay.Step(silent.timerRunning);
         }
         Check(replay.Now() != CSessionReplay::State::Unreadable, "a file read whole is unreadable on replay");
         Check(replay.Now() == CSessionReplay::State::Ended || !replay.Why().empty(), "a divergence without a reason");

@@ -61,11 +61,7 @@ struct Replayed {
     {
         if (!replay.Begin()) return;
         silent.StartTimer(startupSpinDelayMs);
-        while (replay.Now() == CSessionReplay::State::Replaying) {
-            while (replay.TicksDue() > 0 && replay.Now() == CSessionReplay::State::Replaying)
-                replay.Tick(silent.timerRunning);
-            replay.Press();
-        }
+        while (replay.Now() == CSessionReplay::State::Replaying) replay.Step(silent.timerRunning);
     }
     ~Replayed() { std::fclose(file); }
 };
