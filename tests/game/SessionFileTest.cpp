@@ -7,45 +7,21 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/CSessionReader.h"
 #include "game/CSessionWriter.h"
 #include "machine/CMachine.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
-class SessionFileTest : public ::testing::Test {
-protected:
-    std::filesystem::path folder;
-
-    void SetUp() override
-    {
-        folder =
-            std::filesystem::temp_directory_path() / ("kavrim-session-test-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string Path(const char* name) const { return (folder / name).string(); }
-
-    static std::string Text(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
+using SessionFileTest = TemporaryFolderTest;
 
 // What a reader makes of a text: the header's seed, every item in order as text, and the
 // error it stopped at ("" when it reached the end).

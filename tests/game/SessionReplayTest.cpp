@@ -7,44 +7,29 @@
 // place where a file and the game part ways.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "game/CSessionReplay.h"
 #include "machine/ValuesFile.h"
 #include "tests/support/RecordedSession.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
-class SessionReplayTest : public ::testing::Test {
+class SessionReplayTest : public TemporaryFolderTest {
 protected:
-    std::filesystem::path folder;
     std::string path;
 
     void SetUp() override
     {
-        folder =
-            std::filesystem::temp_directory_path() / ("kavrim-replay-test-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        path = (folder / "session").string();
+        TemporaryFolderTest::SetUp();
+        path = Path("session");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string Text() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void Write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    std::string Text() const { return TemporaryFolderTest::Text(path); }
+    void Write(const std::string& text) const { TemporaryFolderTest::Write(path, text); }
 };
 
 // A replay with no window, driven as kavrim-sim drives it.
