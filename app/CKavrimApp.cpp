@@ -20,7 +20,7 @@ CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 
 int CKavrimApp::InitInstance()
 {
-    CKavrimDlg dlg(nullptr, nullptr, valuesFile);
+    CKavrimDlg dlg(nullptr, nullptr, valuesFile, session);
     // Run as the program's window, not as a modal dialog: the window manager sees a normal
     // application window. Ending the window (finished) ends the run.
     QEventLoop loop;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/SessionChoice.h"
+
 // The application: one per process. Its start-up routine runs the main window until it
 // ends. The displays are ordinary libraries linked into the program, so nothing needs
 // registering first.
@@ -22,4 +24,6 @@ public:
 
     // The values file the player named (--values FILE); empty for the usual place.
     QString valuesFile;
+    // Where the session is recorded, or which is replayed.
+    SessionChoice session;
 };

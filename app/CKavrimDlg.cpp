@@ -4,7 +4,9 @@
 
 #include "app/CKavrimDlg.h"
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -23,22 +25,44 @@
 #include "app/CloseFade.h"
 #include "app/ToolTips.h"
 #include "app/WindowFlags.h"
+#include "game/Pacing.h"
 #include "machine/Roll.h"
 #include "platform/CRealFrameClock.h"
 #include "platform/CRetainedSurface.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 
-CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile)
+namespace {
+
+constexpr const char* machineTitle = "Mirvo Slot Machine";
+
+// A path as a player reads it: the home folder as "~".
+QString Shown(QString path)
+{
+    const QString home = QDir::homePath();
+    if (path.startsWith(home + '/')) path.replace(0, home.size(), "~");
+    return path;
+}
+
+}  // namespace
+
+CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile,
+                       const SessionChoice& session)
     : QDialog(parent),
       clock(std::move(frameClock)),
       values(namedValuesFile),
       view(*this),
       menus(*this, sound, settings, view),
-      game(machine, reelSpeed, *this, Displays())
+      game(machine, reelSpeed, *this, Displays()),
+      recording(recorder, session.recordFile, settings.RecordsSessions())
 {
     if (!clock) clock = std::make_unique<CRealFrameClock>();
-    setWindowTitle("Mirvo Slot Machine");
+    if (!session.replayFile.isEmpty()) {
+        pace = session.replayPace;
+        replay = std::make_unique<CReplayDriver>(session.replayFile, game, machine, reelSpeed, timer, pace);
+        replay->onEnd = [this]() { OnReplayEnded(); };
+    }
+    setWindowTitle(machineTitle);
     setWindowFlags(mainWindowFlags);
     BuildWidgets();
     ConnectParts();
@@ -109,6 +133,8 @@ void CKavrimDlg::ConnectParts()
     connect(&menus, &CMenus::FullScreenChosen, this, &CKavrimDlg::OnFullScreenCommand);
     connect(&menus, &CMenus::GuideChosen, this, &CKavrimDlg::OnGuideCommand);
     connect(&menus, &CMenus::AboutChosen, this, &CKavrimDlg::OnAboutCommand);
+    connect(&menus, &CMenus::RecordingChosen, &recording, &CSessionRecording::SetOn);
+    connect(&recording, &CSessionRecording::CannotRecord, this, &CKavrimDlg::OnCannotRecord);
     connect(&values, &CValuesKeeper::CannotKeep, this, &CKavrimDlg::OnCountersCannotBeKept);
     connect(&values, &CValuesKeeper::KeptAgain, noticeStrip, &CNoticeStrip::Withdraw);
     timer.setParent(this);
@@ -117,12 +143,25 @@ void CKavrimDlg::ConnectParts()
 
 void CKavrimDlg::ConnectButtons()
 {
-    connect(ui.playButton, &QPushButton::clicked, this, [this]() { game.OnPlay(); });
-    connect(ui.collectButton, &QPushButton::clicked, this, [this]() { game.OnCollect(); });
-    connect(ui.reel1Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(1); });
-    connect(ui.reel2Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(2); });
-    connect(ui.reel3Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(3); });
-    connect(ui.upperButton, &QPushButton::clicked, this, [this]() { game.OnUpperButton(); });
+    const std::pair<QPushButton*, SessionInput> buttons[] = {
+        {ui.playButton, SessionInput::Play},   {ui.collectButton, SessionInput::Collect},
+        {ui.reel1Button, SessionInput::Reel1}, {ui.reel2Button, SessionInput::Reel2},
+        {ui.reel3Button, SessionInput::Reel3}, {ui.upperButton, SessionInput::Upper}};
+    for (const auto& [button, input] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, input = input]() { Press(input); });
+}
+
+void CKavrimDlg::Press(SessionInput input)
+{
+    if (!replay) recording.Press(input);
+}
+
+void CKavrimDlg::OnTimer()
+{
+    if (replay)
+        replay->OnGameTimer();
+    else
+        recorder.Tick();
 }
 
 void CKavrimDlg::OnInitDialog()
@@ -131,13 +170,19 @@ void CKavrimDlg::OnInitDialog()
     // The window manager owns the system menu here: no about item is added to it.
     setWindowIcon(icon);
 
-    if (!values.LoadAndVerify(machine)) {
-        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                        QMessageBox::Ok, this);
-        box.setWindowFlags(boxFlags);
-        box.exec();
+    if (replay) {
+        // The session's own start, in place of the values file and the clock.
+        if (replay->Begin()) setWindowTitle(QString("%1 - %2").arg(machineTitle, replay->Status()));
+        menus.RecordingAction()->setEnabled(false);
+    } else {
+        if (!values.LoadAndVerify(machine)) {
+            QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
+                            QMessageBox::Ok, this);
+            box.setWindowFlags(boxFlags);
+            box.exec();
+        }
+        SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
     }
-    SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
 
     view.SetSizeChoice(settings.WindowSize());
     ApplyScale(view.ChosenScale());
@@ -146,16 +191,28 @@ void CKavrimDlg::OnInitDialog()
     EnableGameButtons(false);
     game.RefreshDisplays();
     game.ShowGreeting();
-    StartTimer(2000);
+    StartTimer(startupSpinDelayMs);
 }
 
 void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
 {
-    QString shown = values.Path();
-    const QString home = QDir::homePath();
-    if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
-    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
+    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(Shown(values.Path())),
                       QString("%1: %2").arg(values.Path(), why));
+}
+
+void CKavrimDlg::OnCannotRecord(const QString& path, const QString& why)
+{
+    noticeStrip->Tell(QString::fromUtf8("No se puede grabar la partida en %1").arg(Shown(path)),
+                      QString("%1: %2").arg(path, why));
+}
+
+void CKavrimDlg::OnReplayEnded()
+{
+    timer.stop();
+    EnableGameButtons(false);
+    setWindowTitle(QString("%1 - %2").arg(machineTitle, replay->Status()));
+    const QString notice = replay->Notice();
+    if (!notice.isEmpty()) noticeStrip->Tell(notice, replay->Details());
 }
 
 void CKavrimDlg::ApplyScale(qreal scale)
@@ -259,6 +316,11 @@ void CKavrimDlg::closeEvent(QCloseEvent* event)
 // as Escape does, at once and without a farewell.
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
+    // Escape stops a replay; once stopped, it ends the window as always.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && replay && replay->Running()) {
+        replay->Stop();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             accept();
@@ -291,7 +353,18 @@ void CKavrimDlg::DrawStripWindow(int resource, int offset, int x, int y)
 
 void CKavrimDlg::FrameDone(int microseconds)
 {
-    if (clock->FrameDone(microseconds)) view.Surface()->Flush();
+    if (clock->FrameDone(static_cast<int>(microseconds / pace))) view.Surface()->Flush();
+}
+
+void CKavrimDlg::StartTimer(int periodMs)
+{
+    timer.start(std::max(1, static_cast<int>(periodMs / pace)));
+}
+
+// A replay saves nothing: the values file is the player's.
+void CKavrimDlg::SaveValues()
+{
+    if (!replay) values.Save(machine);
 }
 
 void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
@@ -302,6 +375,8 @@ void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
     if (mode == SoundMode::Sync) {
         view.Surface()->Flush();
         repaint();
+        // A replay faster than it was played does not wait for a sound to end.
+        if (pace > 1.0) mode = SoundMode::Async;
     }
     PlayWave(file, mode);
 }

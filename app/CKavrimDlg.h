@@ -14,11 +14,15 @@
 #include "app/CMachinePictures.h"
 #include "app/CMachineView.h"
 #include "app/CMenus.h"
+#include "app/CReplayDriver.h"
+#include "app/CSessionRecording.h"
 #include "app/CSettings.h"
 #include "app/CValuesKeeper.h"
 #include "app/C_Cifrax.h"
 #include "app/C_Letrax.h"
+#include "app/SessionChoice.h"
 #include "game/CKavrimGame.h"
+#include "game/CSessionRecorder.h"
 #include "machine/CMachine.h"
 #include "platform/CFrameClock.h"
 #include "platform/CSound.h"
@@ -37,12 +41,14 @@ class CKavrimDlg : public QDialog, public IPresentation {
 public:
     // The clock paces spins and rolls; tests pass an instant one. The counters are kept in
     // the values file named, or where CValuesKeeper::ChooseFile finds them when none is.
+    // The session is recorded as `session` asks, or replayed: a replay starts from the
+    // session's own counters and seed, saves nothing, and takes no press of the player's.
     explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr,
-                        const QString& namedValuesFile = QString());
+                        const QString& namedValuesFile = QString(), const SessionChoice& session = SessionChoice());
     ~CKavrimDlg() override;
 
     // Handlers of the message map.
-    void OnTimer() { game.OnTimer(); }
+    void OnTimer();
     void OnPaint();
     // "Opciones" / "Velocidad": the reel speed dialog.
     void OnSpeedCommand();
@@ -69,12 +75,12 @@ public:
     std::time_t CurrentSeconds() override { return std::time(nullptr); }
     void PlaySound(const char* file, SoundMode mode) override;
     void StopSound() override { sound.Stop(); }
-    void StartTimer(int periodMs) override { timer.start(periodMs); }
+    void StartTimer(int periodMs) override;
     void StopTimer() override { timer.stop(); }
     void EnablePlayButton(bool enable) override;
     void EnableGameButtons(bool enable) override;
     void SetReelButtonCaptions(const char* caption) override;
-    void SaveValues() override { values.Save(machine); }
+    void SaveValues() override;
 
 protected:
     // Plays a wave file; the seam where tests stand in for the sound card.
@@ -94,6 +100,8 @@ protected:
     const CValuesKeeper& Values() const { return values; }
     QMenuBar* MenuBar() const { return menus.Bar(); }
     CNoticeStrip* NoticeStrip() const { return noticeStrip; }
+    const CSessionRecording& Recording() const { return recording; }
+    CReplayDriver* Replay() const { return replay.get(); }
     // Draws the machine `scale` times its design size, its pictures made anew at that scale
     // so they stay sharp, then redraws the whole machine.
     void ApplyScale(qreal scale);
@@ -110,8 +118,16 @@ private:
     void ConnectParts();
     void ConnectButtons();
     void OnInitDialog();
-    // Tells the player, in the strip under the menu bar, that the counters cannot be kept.
+    // Tells the player, in the strip under the menu bar, that the counters cannot be kept,
+    // or the session recorded.
     void OnCountersCannotBeKept(const QString& why);
+    void OnCannotRecord(const QString& path, const QString& why);
+    // A press of one of the six buttons: to the game through the recording; in a replay,
+    // nowhere.
+    void Press(SessionInput input);
+    // The replay has ended, diverged, met what it cannot read or been stopped: the title
+    // and the notice strip say which, and the machine stands still.
+    void OnReplayEnded();
     DisplaySet Displays();
 
     std::unique_ptr<CFrameClock> clock;
@@ -137,6 +153,10 @@ private:
     C_Cifrax paidDisplay;
     C_Cifrax playedDisplay;
     CKavrimGame game;
+    CSessionRecorder recorder{game, machine, reelSpeed};
+    CSessionRecording recording;
+    std::unique_ptr<CReplayDriver> replay;
+    double pace = 1.0;  // the game timer and the animation run this many times faster
 
     CGuideWindow* guide = nullptr;
     CMetersWindow* meters = nullptr;

@@ -25,6 +25,13 @@ CMenus::CMenus(QWidget& window, CSound& sound, CSettings& settings, const CMachi
     fullScreenAction->setShortcut(Qt::Key_F11);
     window.addAction(fullScreenAction);  // F11 also where the menu bar is hidden
     connect(fullScreenAction, &QAction::triggered, this, &CMenus::FullScreenChosen);
+    recordingAction = options->addAction("&Grabar las partidas");
+    recordingAction->setCheckable(true);
+    recordingAction->setChecked(settings.RecordsSessions());
+    connect(recordingAction, &QAction::toggled, this, [this](bool on) {
+        this->settings.SetRecordsSessions(on);
+        emit RecordingChosen(on);
+    });
 
     QMenu* help = bar->addMenu("&Ayuda");
     QAction* howToPlay = help->addAction(QString::fromUtf8("&Cómo se juega"));

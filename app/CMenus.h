@@ -19,9 +19,10 @@ class QWidget;
 inline constexpr int soundVolumes[] = {100, 75, 50, 25};
 
 // The main window's menu bar: "Opciones" (Velocidad, Contadores, Sonido, Tamaño, Pantalla
-// completa) and "Ayuda" (Cómo se juega, Acerca de Mirvo Slot), with F1, F10, F11 and M
+// completa, Grabar las partidas) and "Ayuda" (Cómo se juega, Acerca de Mirvo Slot), with F1, F10, F11 and M
 // working anywhere in the window. The sound items act on the sound at once and keep the
-// choice; every other item is handed to the window as a signal.
+// choice; "Grabar las partidas" keeps its choice and, as every other item, is handed to the
+// window as a signal.
 class CMenus : public QObject {
     Q_OBJECT
 
@@ -33,12 +34,15 @@ public:
     QMenuBar* Bar() const { return bar; }
     // "Pantalla completa", checked while the machine fills the screen.
     QAction* FullScreenAction() const { return fullScreenAction; }
+    // "Grabar las partidas", checked while the game records its sessions; the choice is kept.
+    QAction* RecordingAction() const { return recordingAction; }
 
 signals:
     void SpeedChosen();
     void MetersChosen();
     void SizeChosen(int choice);  // app/SizeChoice.h
     void FullScreenChosen();
+    void RecordingChosen(bool on);
     void GuideChosen();
     void AboutChosen();
 
@@ -54,4 +58,5 @@ private:
     QMenuBar* bar;
     QActionGroup* sizeActions = nullptr;
     QAction* fullScreenAction = nullptr;
+    QAction* recordingAction = nullptr;
 };

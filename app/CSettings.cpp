@@ -14,6 +14,7 @@ const char* const windowSizeKey = "window/size";
 const char* const fitToScreenValue = "fit";
 const char* const soundEnabledKey = "sound/enabled";
 const char* const soundVolumeKey = "sound/volume";
+const char* const recordSessionsKey = "sessions/record";
 
 }  // namespace
 
@@ -56,5 +57,16 @@ void CSettings::SetSoundChoice(const Sound& choice)
 {
     store.setValue(soundEnabledKey, choice.enabled);
     store.setValue(soundVolumeKey, choice.volume);
+    store.sync();
+}
+
+bool CSettings::RecordsSessions() const
+{
+    return store.value(recordSessionsKey, true).toBool();
+}
+
+void CSettings::SetRecordsSessions(bool on)
+{
+    store.setValue(recordSessionsKey, on);
     store.sync();
 }

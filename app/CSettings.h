@@ -27,6 +27,10 @@ public:
     Sound SoundChoice() const;
     void SetSoundChoice(const Sound& choice);
 
+    // Whether the game records its sessions ("Grabar las partidas"); on unless turned off.
+    bool RecordsSessions() const;
+    void SetRecordsSessions(bool on);
+
 private:
     QSettings store;
 };

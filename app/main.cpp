@@ -82,5 +82,6 @@ int main(int argc, char** argv)
     // no concern of the player's.
     PlatformReasons().clear();
     app.valuesFile = commandLine->valuesFile;
+    app.session = commandLine->session;
     return app.InitInstance();
 }

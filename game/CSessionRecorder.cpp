@@ -17,8 +17,7 @@ void CSessionRecorder::RecordInto(std::unique_ptr<CSessionWriter> into)
     writer = std::move(into);
     stopped.clear();
     begun = false;
-    ticks = 0;
-    ticksInAll = 0;
+    ticksInAll = ticks;
 }
 
 std::string CSessionRecorder::Failure() const
@@ -34,6 +33,7 @@ void CSessionRecorder::Press(SessionInput input)
         stopped = "the session is longer than a session file holds";
     }
     if (!writer) {
+        ticks = 0;
         DeliverInput(game, reelSpeed, {0, input, 0});
         return;
     }

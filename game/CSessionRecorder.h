@@ -24,11 +24,10 @@ public:
     CSessionRecorder(CKavrimGame& game, const CMachine& machine, int& reelSpeed);
 
     // Records from now on into writer, an open file; null stops recording (and closes the
-    // file, with what is pending written).
+    // file, with what is pending written). Ticks are counted from the last input whether
+    // recorded or not, so the first input recorded after the start keeps the start-up's.
     void RecordInto(std::unique_ptr<CSessionWriter> writer);
     bool Recording() const { return writer != nullptr; }
-    // Whether anything was recorded into the present writer.
-    bool Begun() const { return begun; }
     // Why the recording stopped writing (a full disk...); empty while it writes.
     std::string Failure() const;
 
@@ -46,6 +45,6 @@ private:
     std::string stopped;  // why recording stopped on its own
     bool begun = false;
     long long ticks = 0;       // since the last input
-    long long ticksInAll = 0;  // of the recording
+    long long ticksInAll = 0;  // since the recording began
     int speed = 0;             // the reel speed last written
 };

@@ -19,7 +19,9 @@ public:
     using CKavrimDlg::MenuBar;
     using CKavrimDlg::NoticeStrip;
     using CKavrimDlg::Pictures;
+    using CKavrimDlg::Recording;
     using CKavrimDlg::ReelSpeed;
+    using CKavrimDlg::Replay;
     using CKavrimDlg::SetFadeStepMilliseconds;
     using CKavrimDlg::Sound;
     using CKavrimDlg::Surface;

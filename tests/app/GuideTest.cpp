@@ -50,7 +50,8 @@ TEST_F(GuideTest, TheMenusHoldTheGuideBeforeTheAboutBoxAndTheMeters)
     Open();
     EXPECT_EQ(MenuItems(*dlg, "Ayuda"), (QStringList{QString::fromUtf8("Cómo se juega"), "Acerca de Mirvo Slot"}));
     EXPECT_EQ(MenuItems(*dlg, "Opciones"),
-              (QStringList{"Velocidad", "Contadores", "Sonido", QString::fromUtf8("Tamaño"), "Pantalla completa"}));
+              (QStringList{"Velocidad", "Contadores", "Sonido", QString::fromUtf8("Tamaño"), "Pantalla completa",
+                           "Grabar las partidas"}));
 }
 
 // F1 opens the guide beside the machine: no modal window, and the machine still plays.

@@ -18,6 +18,7 @@
 #include "resources/PictureIds.h"
 #include "sim/CSilentPresentation.h"
 #include "tests/app/CTestedDlg.h"
+#include "tests/support/RecordedSession.h"
 
 // A player who follows a fixed policy, pressing through either the real window (real
 // clicks, ticks by the window's timer handler) or the bare game with a silent window. The
@@ -65,6 +66,8 @@ public:
     explicit CWindowDriver(CTestedDlg& dlg) : dlg(dlg) {}
 
     std::vector<std::string> transcript;
+    // Off: clicks and ticks only, for a long session whose screens nobody reads.
+    bool transcribes = true;
 
     const CMachine& Machine() const override { return dlg.Machine(); }
     void Play() override { Click(dlg.Widgets().playButton, "JUGAR"); }
@@ -96,6 +99,7 @@ private:
     }
     void Note(const std::string& what)
     {
+        if (!transcribes) return;
         std::string line = what + ": \"" + dlg.Widgets().messageDisplay->storedText().toStdString() + "\" prize \"" +
                            dlg.Widgets().prizeDisplay->storedText().toStdString() + "\"";
         const std::string caption = dlg.Widgets().reel1Button->text().toStdString();
@@ -130,6 +134,28 @@ private:
     }
     CTestedDlg& dlg;
 };
+
+// A machine that has been played a while: 160 euros in the bank, enough for holds (over
+// 8 euros) and every base prize but the bars' 80.00.
+inline CMachine BaseStart()
+{
+    CMachine m;
+    m.totalPlays = 1000;
+    m.bankUnits = 800;
+    m.potUnits = 200;
+    m.bonus = 10;
+    m.megapot = 8;
+    return m;
+}
+
+// 500 euros in the bank: the upper game's best odds (a quarter of its plays draw from the
+// prize table) and every prize affordable; and 40 credits to play it with.
+inline CMachine UpperStart()
+{
+    CMachine m = RichMachine();
+    m.bonus = 40;
+    return m;
+}
 
 // What a scripted session went through.
 struct SessionStory {

@@ -14,32 +14,6 @@ namespace {
 
 using SessionTest = WindowFixture;
 
-// A machine that has been played a while: 160 euros in the bank, enough for holds (over
-// 8 euros) and every base prize but the bars' 80.00.
-CMachine BaseStart()
-{
-    CMachine m;
-    m.totalPlays = 1000;
-    m.bankUnits = 800;
-    m.potUnits = 200;
-    m.bonus = 10;
-    m.megapot = 8;
-    return m;
-}
-
-// 500 euros in the bank: the upper game's best odds (a quarter of its plays draw from the
-// prize table) and every prize affordable.
-CMachine UpperStart()
-{
-    CMachine m;
-    m.totalPlays = 3125;
-    m.bankUnits = 2500;
-    m.potUnits = 625;
-    m.bonus = 40;
-    m.megapot = 12;
-    return m;
-}
-
 // The first seed whose session, played on the bare game from start, is what wanted asks.
 template <typename Wanted>
 unsigned int FirstSeed(const CMachine& start, SessionStory (*play)(CSessionDriver&, int), int pressLimit, Wanted wanted)

@@ -27,6 +27,7 @@
 #include "machine/ValuesFile.h"
 #include "tests/app/CQuickSoundDlg.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/RecordedSession.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From AddressSanitizer's run-time (g++ ships no header for it).
@@ -243,6 +244,19 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
     // about 1.2 MB more each time, though the sanitizers' leak check finds nothing lost: until
     // that is found, each reopening has an allowance of its own.
     EXPECT_LT(heapAtEnd, heapAfterWarmUp + 8u * 1024 * 1024 + std::size_t(reopenings) * 1536 * 1024);
+
+    // Each run of the machine was recorded, repaints, menus, keys and all, and replays with
+    // no window to every checkpoint.
+    window.reset();
+    const QDir sessions(state.path() + "/kavrim/sessions");
+    int replayed = 0;
+    for (const QString& name : sessions.entryList({"*.session"}, QDir::Files)) {
+        ReplayedSession replay(QFile::encodeName(sessions.filePath(name)).toStdString());
+        EXPECT_EQ(replay.replay.Now(), CSessionReplay::State::Ended)
+            << name.toStdString() << ": " << replay.replay.Why();
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
 }
 
 }  // namespace

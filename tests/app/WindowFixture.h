@@ -17,18 +17,21 @@
 #include "tests/app/CTestedDlg.h"
 
 // A main window on an instant clock, started in a fresh current folder with a fresh state
-// folder, so that its values file, wherever the window keeps it, is the test's own.
+// folder, so that its values file and its sessions, wherever the window keeps them, are the
+// test's own. The state folder stands apart, so the current folder holds only what the
+// test puts there.
 struct WindowFixture : ::testing::Test {
     QTemporaryDir folder;
+    QTemporaryDir state;
     QString previousFolder = QDir::currentPath();
     QByteArray previousState = qgetenv("XDG_STATE_HOME");
     std::unique_ptr<CTestedDlg> dlg;
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder.isValid() && state.isValid());
         QDir::setCurrent(folder.path());
-        qputenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit());
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     }
     void TearDown() override
     {

@@ -12,8 +12,6 @@
 #include <regex>
 #include <string>
 
-#include "game/CSessionReplay.h"
-#include "machine/ValuesFile.h"
 #include "tests/support/RecordedSession.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -31,35 +29,6 @@ protected:
     std::string Text() const { return TemporaryFolderTest::Text(path); }
     void Write(const std::string& text) const { TemporaryFolderTest::Write(path, text); }
 };
-
-// A replay with no window, driven as kavrim-sim drives it.
-struct Replayed {
-    CMachine machine;
-    int reelSpeed = 0;
-    CSilentPresentation silent;
-    CKavrimGame game{machine, reelSpeed, silent, DisplaySet{}};
-    std::FILE* file;
-    CSessionReplay replay;
-
-    explicit Replayed(const std::string& path)
-        : file(std::fopen(path.c_str(), "rb")), replay(file, game, machine, reelSpeed)
-    {
-        if (!replay.Begin()) return;
-        silent.StartTimer(startupSpinDelayMs);
-        while (replay.Now() == CSessionReplay::State::Replaying) replay.Step(silent.timerRunning);
-    }
-    ~Replayed() { std::fclose(file); }
-};
-
-std::vector<int> Values(CMachine m)
-{
-    int* fields[valuesCount];
-    m.ComputeCheckValue();
-    ListValueFields(m, fields);
-    std::vector<int> values;
-    for (int* field : fields) values.push_back(*field);
-    return values;
-}
 
 int Count(const std::string& text, const std::string& pattern)
 {
@@ -82,11 +51,11 @@ TEST_F(SessionReplayTest, AThousandPlaysReplayToTheSameMachineInASmallFile)
     EXPECT_GT(Count(text, " speed [0-4]\n"), 3);
     EXPECT_LT(text.size(), 100000u) << "a thousand plays in well under 100 kB";
 
-    Replayed replayed(path);
+    ReplayedSession replayed(path);
     EXPECT_EQ(replayed.replay.Now(), CSessionReplay::State::Ended) << replayed.replay.Why();
     EXPECT_EQ(replayed.replay.Plays(), recorded.totalPlays - RichMachine().totalPlays);
     EXPECT_EQ(replayed.replay.Checkpoints(), Count(text, "\n= "));
-    EXPECT_EQ(Values(replayed.machine), Values(recorded));
+    EXPECT_EQ(PersistedValues(replayed.machine), PersistedValues(recorded));
     EXPECT_EQ(RollState(), rollAfterRecording);
 }
 
@@ -111,7 +80,7 @@ TEST_F(SessionReplayTest, AReplayStopsAtTheFirstPlaceTheFileAndTheGamePartWays)
                         std::to_string(bank + 1) + " " + std::to_string(bonus) + " " + std::to_string(megapot));
     Write(changed);
     {
-        Replayed replayed(path);
+        ReplayedSession replayed(path);
         EXPECT_EQ(replayed.replay.Now(), CSessionReplay::State::Diverged);
         EXPECT_EQ(replayed.replay.Why(), "play " + play + ", line " + std::to_string(line) + ": bankUnits " +
                                              std::to_string(bank) + " where the recording has " +
@@ -124,7 +93,7 @@ TEST_F(SessionReplayTest, AReplayStopsAtTheFirstPlaceTheFileAndTheGamePartWays)
     changed.erase(at + 1, end - at);
     Write(changed);
     {
-        Replayed replayed(path);
+        ReplayedSession replayed(path);
         EXPECT_EQ(replayed.replay.Now(), CSessionReplay::State::Diverged);
         EXPECT_NE(replayed.replay.Why().find(", line " + std::to_string(line - 1) +
                                              ": the counters changed where the recording's did not: "),
@@ -140,7 +109,7 @@ TEST_F(SessionReplayTest, AReplayStopsAtTheFirstPlaceTheFileAndTheGamePartWays)
     changed.replace(firstInput, 1, "6");
     Write(changed);
     {
-        Replayed replayed(path);
+        ReplayedSession replayed(path);
         EXPECT_EQ(replayed.replay.Now(), CSessionReplay::State::Diverged);
         EXPECT_NE(replayed.replay.Why().find(
                       ": the recording's game timer ticks 5 more times where the replay's stands still"),
@@ -153,7 +122,7 @@ TEST_F(SessionReplayTest, AReplayStopsAtTheFirstPlaceTheFileAndTheGamePartWays)
     changed.replace(changed.find("\nseed 7\n"), 8, "\nseed 8\n");
     Write(changed);
     {
-        Replayed replayed(path);
+        ReplayedSession replayed(path);
         EXPECT_EQ(replayed.replay.Now(), CSessionReplay::State::Diverged) << replayed.replay.Why();
     }
 }
@@ -166,7 +135,7 @@ TEST_F(SessionReplayTest, ASessionCutAfterAnyCheckpointReplays)
     const std::string original = Text();
     for (std::size_t at = original.find("\n= "); at != std::string::npos; at = original.find("\n= ", at + 1)) {
         Write(original.substr(0, original.find('\n', at + 1) + 1));
-        Replayed replayed(path);
+        ReplayedSession replayed(path);
         ASSERT_EQ(replayed.replay.Now(), CSessionReplay::State::Ended) << replayed.replay.Why();
     }
 }

@@ -9,14 +9,18 @@
 // with its held prizes, megapots and features, ticks while the timer runs, and a change of
 // the reel speed now and then. It makes session files for the tests to replay.
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/CKavrimGame.h"
 #include "game/CSessionRecorder.h"
+#include "game/CSessionReplay.h"
 #include "game/Pacing.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
+#include "machine/ValuesFile.h"
 #include "sim/CSilentPresentation.h"
 
 struct RecordedGame {
@@ -113,4 +117,37 @@ inline bool RecordSession(const std::string& path, const CMachine& start, unsign
     recorded.recorder.RecordInto(nullptr);
     if (end) *end = recorded.machine;
     return written;
+}
+
+// A session file replayed with no window, as kavrim-sim replays it.
+struct ReplayedSession {
+    CMachine machine;
+    int reelSpeed = 0;
+    CSilentPresentation silent;
+    CKavrimGame game{machine, reelSpeed, silent, DisplaySet{}};
+    std::FILE* file;
+    CSessionReplay replay;
+
+    explicit ReplayedSession(const std::string& path)
+        : file(std::fopen(path.c_str(), "rb")), replay(file, game, machine, reelSpeed)
+    {
+        if (file == nullptr || !replay.Begin()) return;
+        silent.StartTimer(startupSpinDelayMs);
+        while (replay.Now() == CSessionReplay::State::Replaying) replay.Step(silent.timerRunning);
+    }
+    ~ReplayedSession()
+    {
+        if (file) std::fclose(file);
+    }
+};
+
+// What the values file would hold of a machine, the check value computed.
+inline std::vector<int> PersistedValues(CMachine m)
+{
+    int* fields[valuesCount];
+    m.ComputeCheckValue();
+    ListValueFields(m, fields);
+    std::vector<int> values;
+    for (int* field : fields) values.push_back(*field);
+    return values;
 }
