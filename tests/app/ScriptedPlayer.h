@@ -14,9 +14,9 @@
 
 #include "app/CKavrimDlg.h"
 #include "game/CKavrimGame.h"
+#include "game/CSilentPresentation.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
-#include "sim/CSilentPresentation.h"
 
 // A player who follows a fixed policy, pressing through either the real window (real
 // clicks, ticks by the window's timer handler) or the bare game with a silent window. The
