@@ -6,8 +6,9 @@
 
 # Configures and builds one preset of CMakePresets.json:
 #   scripts/build.sh PRESET [--target TARGET]... [extra CMake options...]
-# The presets are default (build/), sanitize (build-sanitize/) and fuzz (build-fuzz/); a
-# build folder's name is taken for its preset. Without --target the whole tree is built.
+# The presets are default (build/), debug (build-debug/), sanitize (build-sanitize/) and
+# fuzz (build-fuzz/); a build folder's name is taken for its preset. Without --target the
+# whole tree is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=$1; shift
