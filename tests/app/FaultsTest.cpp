@@ -208,9 +208,9 @@ TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
     const Case cases[] = {
         {"a named pipe", []() { ::mkfifo(CKavrimDlg::valuesFile, 0644); }},
         {"a folder", []() { QDir().mkdir(CKavrimDlg::valuesFile); }},
-        {"a link to a device", []() { ::symlink("/dev/zero", CKavrimDlg::valuesFile); }},
-        {"a link to itself", []() { ::symlink(CKavrimDlg::valuesFile, CKavrimDlg::valuesFile); }},
-        {"a link into nowhere", []() { ::symlink("missing/KRVMvalues.ram", CKavrimDlg::valuesFile); }},
+        {"a link to a device", []() { EXPECT_EQ(::symlink("/dev/zero", CKavrimDlg::valuesFile), 0); }},
+        {"a link to itself", []() { EXPECT_EQ(::symlink(CKavrimDlg::valuesFile, CKavrimDlg::valuesFile), 0); }},
+        {"a link into nowhere", []() { EXPECT_EQ(::symlink("missing/KRVMvalues.ram", CKavrimDlg::valuesFile), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
