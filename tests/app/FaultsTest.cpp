@@ -208,9 +208,9 @@ TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
     const Case cases[] = {
         {"a named pipe", []() { ::mkfifo(valuesFileName, 0644); }},
         {"a folder", []() { QDir().mkdir(valuesFileName); }},
-        {"a link to a device", []() { ::symlink("/dev/zero", valuesFileName); }},
-        {"a link to itself", []() { ::symlink(valuesFileName, valuesFileName); }},
-        {"a link into nowhere", []() { ::symlink("missing/KRVMvalues.ram", valuesFileName); }},
+        {"a link to a device", []() { EXPECT_EQ(::symlink("/dev/zero", valuesFileName), 0); }},
+        {"a link to itself", []() { EXPECT_EQ(::symlink(valuesFileName, valuesFileName), 0); }},
+        {"a link into nowhere", []() { EXPECT_EQ(::symlink("missing/KRVMvalues.ram", valuesFileName), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

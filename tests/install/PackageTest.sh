@@ -26,11 +26,12 @@ done
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.kavrim.Kavrim.desktop)
 grep -qx 'Exec=/usr/games/kavrim' <<<"$entry" || { echo "package: the menu entry does not start /usr/games/kavrim" >&2; exit 1; }
 
-# Not one error or warning: lintian prints nothing then (beyond its own caution when run
-# as root).
+# Not one finding, down to the pedantic and the informational ones (such as a program built
+# without Debian's hardening flags): lintian prints nothing then (beyond its own caution when
+# run as root).
 command -v lintian >/dev/null || { echo "package: lintian is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 status=0
-findings=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+findings=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" 2>&1) || status=$?
 findings=$(grep -v 'running with root privileges' <<<"$findings" || true)
 if ((status)) || [[ -n $findings ]]; then
   echo "$findings" >&2
