@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include "app/Accessibility.h"
 #include "app/CAboutDlg.h"
 #include "app/CGuideWindow.h"
 #include "app/CMetersWindow.h"
@@ -131,6 +132,7 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
 
     icon = ApplicationIcon();
     SetUpToolTips(*this);
+    NameForScreenReaders(*this);
     OnInitDialog();
 }
 
