@@ -4,8 +4,23 @@
 
 #pragma once
 
-class CKavrimDlg;
+#include <QString>
 
-// Names, in Spanish, what a screen reader reads of the main window: each meter, the message
-// line and the megapot's lamps. The displays say their own text (CLedDisplayAccessible).
-void NameForScreenReaders(CKavrimDlg& dlg);
+class CKavrimDlg;
+class CMachine;
+
+// What a screen reader reads of the main window, in Spanish. The LED displays say their own
+// text (CReadingAccessible); here each gets its name, the reels and the upper board their
+// readouts, the reel buttons their names, and the notice strip and the decoration the
+// roles that tell a reader what they are.
+void SetUpScreenReading(CKavrimDlg& dlg);
+// The readouts of the reels and the board follow the machine: called when a press or a
+// tick is done, so that a reader hears the symbols once the reels or the board stop.
+void ReadMachine(CKavrimDlg& dlg);
+
+// The three symbols of the pay line, left to right: "Naranja, Ciruela, Campana".
+QString PayLineReading(const CMachine& machine);
+// The nine cells of the upper board, row by row from the top, each left to right.
+QString UpperBoardReading(const CMachine& machine);
+// A reel button by its reel (1 to 3) and its caption: "Rodillo 1", "Rodillo 1, RETENCION".
+QString ReelButtonName(int reel, const QString& caption);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <ctime>
 
+#include <functional>
 #include <string>
 
 #include <QActionGroup>
@@ -106,6 +107,7 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
     cabinet = new CCabinet(this);
     surface = new CRetainedSurface(cabinet);
     ui.setupUi(surface);
+    SetUpScreenReading(*this);  // before the controls' design places are taken: its readouts scale too
     surface->setFixedSize(designSize);
     surface->fullRedraw = [this]() { OnPaint(); };
     designFont = surface->font();
@@ -132,7 +134,6 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
 
     icon = ApplicationIcon();
     SetUpToolTips(*this);
-    NameForScreenReaders(*this);
     OnInitDialog();
 }
 
@@ -303,12 +304,19 @@ void CKavrimDlg::ApplyScale(qreal scale)
 
 void CKavrimDlg::ConnectButtons()
 {
-    connect(ui.playButton, &QPushButton::clicked, this, [this]() { game.OnPlay(); });
-    connect(ui.collectButton, &QPushButton::clicked, this, [this]() { game.OnCollect(); });
-    connect(ui.reel1Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(1); });
-    connect(ui.reel2Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(2); });
-    connect(ui.reel3Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(3); });
-    connect(ui.upperButton, &QPushButton::clicked, this, [this]() { game.OnUpperButton(); });
+    // A press runs to its end (spins included); then the readouts follow the machine.
+    const auto press = [this](QPushButton* button, std::function<void()> handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler]() {
+            handler();
+            ReadMachine(*this);
+        });
+    };
+    press(ui.playButton, [this]() { game.OnPlay(); });
+    press(ui.collectButton, [this]() { game.OnCollect(); });
+    press(ui.reel1Button, [this]() { game.OnReelButton(1); });
+    press(ui.reel2Button, [this]() { game.OnReelButton(2); });
+    press(ui.reel3Button, [this]() { game.OnReelButton(3); });
+    press(ui.upperButton, [this]() { game.OnUpperButton(); });
 }
 
 void CKavrimDlg::OnInitDialog()
@@ -329,6 +337,7 @@ void CKavrimDlg::OnInitDialog()
     game.ShowGreeting();
     StartTimer(2000);
     HideAuxiliaryControls();
+    ReadMachine(*this);
 }
 
 void CKavrimDlg::LoadAndVerifyValues()
@@ -414,6 +423,7 @@ void CKavrimDlg::HideAuxiliaryControls()
 void CKavrimDlg::OnTimer()
 {
     game.OnTimer();
+    ReadMachine(*this);
 }
 
 // The full redraw from the machine, when the window is first shown or restored. Lit cells,
@@ -590,7 +600,11 @@ void CKavrimDlg::EnableGameButtons(bool enable)
 void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 {
     const QString text = QString::fromLocal8Bit(caption);
-    for (QPushButton* button : {ui.reel1Button, ui.reel2Button, ui.reel3Button}) button->setText(text);
+    QPushButton* buttons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setText(text);
+        buttons[i]->setAccessibleName(ReelButtonName(i + 1, text));
+    }
 }
 
 void CKavrimDlg::SaveValues()

@@ -21,6 +21,7 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     setPalette(colours);
 
     auto* icon = new QLabel(this);
+    icon->setAccessibleName("Aviso");
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
 
@@ -53,6 +54,7 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
 void CNoticeStrip::Tell(const QString& text, const QString& details)
 {
     label->setText(text);
+    setAccessibleName(text);
     setToolTip(details);
     if (!dismissed) show();
 }

@@ -4,7 +4,7 @@
 
 #include "controls/display/CLedDisplay.h"
 
-#include "controls/display/CLedDisplayAccessible.h"
+#include "controls/display/CReadingAccessible.h"
 #include "controls/runtime/UniformRandom.h"
 
 #include <QAccessible>
@@ -34,12 +34,19 @@ QString CharacterAt(const QString& text, int position)
     return QString(text[position]);
 }
 
+// Every display reads as text to assistive technology.
+QAccessibleInterface* ReadableDisplay(const QString&, QObject* object)
+{
+    auto* display = qobject_cast<CLedDisplay*>(object);
+    if (display == nullptr) return nullptr;
+    return new CReadingAccessible(display, [display]() { return display->shownText(); });
+}
+
 }  // namespace
 
 CLedDisplay::CLedDisplay(const CDisplayTraits& traits, QWidget* parent) : QWidget(parent), traits(traits)
 {
-    // Every display reads as text to assistive technology; the factory goes in once.
-    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&CLedDisplayAccessible::Create), true);
+    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&ReadableDisplay), true);
     connect(&timer, &CTimerControl::Tick, this, &CLedDisplay::Tick);
 }
 
@@ -291,12 +298,8 @@ QString CLedDisplay::shownText() const
 
 void CLedDisplay::Presented()
 {
-    if (!QAccessible::isActive()) return;
-    const QString now = shownText();
-    if (now == presented) return;
-    QAccessibleTextUpdateEvent event(this, 0, presented, now);
-    presented = now;
-    QAccessible::updateAccessibility(&event);
+    // Reading the row costs more than sending it: not done while nobody listens.
+    if (QAccessible::isActive()) CReadingAccessible::TellChange(this, presented, shownText());
 }
 
 void CLedDisplay::ScrollStep()

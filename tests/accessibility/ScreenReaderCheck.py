@@ -4,8 +4,10 @@
 
 """Reads and plays the running game over AT-SPI, as a screen reader does: every meter by
 its name and text, one play pressed through JUGAR's accessible action, the change of
-GASTOS announced and read, and no showing object a reader would stop on left without a
-name. Prints what it read; exits 1 with the reason at the first thing that is wrong."""
+GASTOS announced and read, the pay line's three symbols, and no showing object a reader
+would stop on left without a name. With --notice, only the notice strip: an alert that
+says what it tells. Prints what it read; exits 1 with the reason at the first thing that
+is wrong."""
 
 import sys
 import time
@@ -14,6 +16,12 @@ import pyatspi
 from gi.repository import GLib
 
 STAKE = 0.20
+SYMBOLS = {"Campana", "Naranja", "Ciruela", "Uvas", "Cerezas", "Sandía", "Bar verde", "Bar rojo", "Bar azul"}
+# What a reader passes by: containers and separators. Everything else it stops on and speaks.
+PASSED_BY = {
+    pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_APPLICATION,
+}
 METERS = ["Gastos", "Cobros", "Premio", "Créditos de bono", "Megapot", "Mensajes de la máquina"] + [
     "Lámpara %d del megapot" % lamp for lamp in range(1, 6)
 ]
@@ -113,6 +121,32 @@ def main():
     if round(after - before, 2) != STAKE:
         fail("Gastos went from %.2f to %.2f, not up by one stake of %.2f" % (before, after, STAKE))
 
+    pay_line = text_of(named(window, "Línea de pago", pyatspi.ROLE_LABEL))
+    print("Línea de pago: %r" % pay_line)
+    symbols = pay_line.split(", ")
+    if len(symbols) != 3 or not set(symbols) <= SYMBOLS:
+        fail("the pay line reads %r, not three symbols by name" % pay_line)
+    print("Tablero superior: %r" % text_of(named(window, "Tablero superior", pyatspi.ROLE_LABEL)))
 
-main()
+    unnamed = [
+        "%s under %r" % (accessible.getRoleName(), accessible.parent.name if accessible.parent else None)
+        for accessible in walk(window)
+        if showing(accessible) and accessible.getRole() not in PASSED_BY and not accessible.name.strip()
+    ]
+    if unnamed:
+        fail("showing without a name: " + ", ".join(unnamed))
+
+
+def notice():
+    window = find_window()
+    alerts = [a for a in walk(window) if a.getRole() == pyatspi.ROLE_ALERT and showing(a)]
+    if not alerts or not alerts[0].name.startswith("No se pueden guardar los contadores"):
+        fail("no showing alert tells that the counters cannot be kept: %r" % [a.name for a in alerts])
+    print("alert: %r" % alerts[0].name)
+
+
+if sys.argv[1:] == ["--notice"]:
+    notice()
+else:
+    main()
 print("The game reads as it should.")

@@ -60,9 +60,24 @@ bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bu
 [[ $bus == *unix:* ]] || fail "the accessibility bus did not start (its launcher gives no address)"
 
 mkdir -p "$work/home" "$work/state" "$work/config"
-(cd "$work" && HOME="$work/home" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" \
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-  exec "$game" --values "$work/KRVMvalues.ram") >"$work/game.log" 2>&1 &
-pids+=($!)
+# Starts the game on a values file of the test's own, with a fresh home, state and settings.
+start_game() {
+  (cd "$work" && HOME="$work/home" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+    exec "$game" --values "$1") >>"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+stop_game() {
+  kill "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+}
 
+start_game "$work/KRVMvalues.ram"
 timeout 60 /usr/bin/python3 "$here/ScreenReaderCheck.py" || fail "the game does not read as it should (above)"
+stop_game
+
+# A folder where the values file should be: the counters cannot be kept, and the notice says so.
+mkdir "$work/unusable"
+start_game "$work/unusable"
+timeout 30 /usr/bin/python3 "$here/ScreenReaderCheck.py" --notice || fail "the notice does not read as it should (above)"

@@ -4,20 +4,25 @@
 
 #pragma once
 
+#include "controls/display/displayExport.h"
+
 #include <QAccessibleWidget>
 
-class CLedDisplay;
+#include <functional>
 
-// What assistive technology sees of an LED display: one piece of static text, named by the
-// host (setAccessibleName: "Gastos", "Mensajes de la máquina"), whose text is what the row
-// shows as a person reads it. Its cells stay out of the tree: they draw the text, they do
-// not say it. The display announces a change of its text itself (CLedDisplay::Presented).
-class CLedDisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// What assistive technology sees of a widget that shows one short reading, such as an LED
+// display: one piece of static text, named by the host (setAccessibleName: "Gastos"), whose
+// text is the reading, asked for whenever it is wanted. Whatever the widget is made of
+// stays out of the tree: its parts draw the reading, they do not say it. The widget tells
+// of a change itself, through TellChange.
+class DISPLAY_EXPORT CReadingAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit CLedDisplayAccessible(CLedDisplay* display);
+    CReadingAccessible(QWidget* widget, std::function<QString()> reading);
 
-    // The factory the displays install once, the first time one is made.
-    static QAccessibleInterface* Create(const QString& className, QObject* object);
+    // Tells assistive technology that the reading of `widget` is now `now`, when it is not
+    // what it was last told (`told`, which it keeps up to date). Nothing while no assistive
+    // technology listens.
+    static void TellChange(QWidget* widget, QString& told, const QString& now);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -41,6 +46,8 @@ public:
     void setCursorPosition(int) override {}
     void scrollToSubstring(int, int) override {}
 
+    using QAccessibleWidget::text;
+
 private:
-    QString Reading() const;
+    std::function<QString()> reading;
 };
