@@ -5,14 +5,16 @@
 #include "app/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QPushButton>
 #include <QStringList>
 
-#include "app/CKavrimDlg.h"
 #include "app/CNoticeStrip.h"
 #include "app/CReadout.h"
 #include "controls/display/CReadingAccessible.h"
 #include "game/ScreenPlaces.h"
+#include "machine/CMachine.h"
 #include "machine/SymbolNames.h"
+#include "ui_KavrimDlg.h"
 
 namespace {
 
@@ -64,19 +66,18 @@ QString ReelButtonName(int reel, const QString& caption)
     return caption.isEmpty() ? name : name + ", " + caption;
 }
 
-void SetUpScreenReading(CKavrimDlg& dlg)
+void SetUpScreenReading(Ui::KavrimDlg& ui, QWidget* surface)
 {
     [[maybe_unused]] static const bool roles = (QAccessible::installFactory(&ScreenReadingRoles), true);
 
-    Ui::KavrimDlg& ui = dlg.ui;
     const auto name = [](QWidget* widget, const QString& text) { widget->setAccessibleName(text); };
-    name(ui.display1055, QString::fromUtf8("Mensajes de la máquina"));
-    name(ui.display1057, "Premio");
-    name(ui.display1094, "Megapot");
-    name(ui.display1058, QString::fromUtf8("Créditos de bono"));
-    name(ui.display1095, "Cobros");
-    name(ui.display1096, "Gastos");
-    QWidget* lamps[5] = {ui.display1056, ui.display1070, ui.display1071, ui.display1083, ui.display1093};
+    name(ui.messageDisplay, QString::fromUtf8("Mensajes de la máquina"));
+    name(ui.prizeDisplay, "Premio");
+    name(ui.megapotDisplay, "Megapot");
+    name(ui.bonusDisplay, QString::fromUtf8("Créditos de bono"));
+    name(ui.paidDisplay, "Cobros");
+    name(ui.playedDisplay, "Gastos");
+    QWidget* lamps[5] = {ui.lamp1Display, ui.lamp2Display, ui.lamp3Display, ui.lamp4Display, ui.lamp5Display};
     for (int i = 0; i < 5; ++i) name(lamps[i], QString::fromUtf8("Lámpara %1 del megapot").arg(i + 1));
     QPushButton* reelButtons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
     for (int i = 0; i < 3; ++i) name(reelButtons[i], ReelButtonName(i + 1, reelButtons[i]->text()));
@@ -85,16 +86,16 @@ void SetUpScreenReading(CKavrimDlg& dlg)
         separator->setProperty(decorative, true);
 
     // Over the pictures they read, in the client area's design pixels.
-    auto* reels = new CReadout(QString::fromUtf8("Línea de pago"), dlg.surface);
+    auto* reels = new CReadout(QString::fromUtf8("Línea de pago"), surface);
     reels->setObjectName("payLineReadout");
     reels->setGeometry(reelsLeft, reelsTop, 3 * symbolWidth, 3 * symbolHeight);
-    auto* board = new CReadout("Tablero superior", dlg.surface);
+    auto* board = new CReadout("Tablero superior", surface);
     board->setObjectName("upperBoardReadout");
     board->setGeometry(boardLeft, boardTop, 3 * symbolWidth, 3 * symbolHeight);
 }
 
-void ReadMachine(CKavrimDlg& dlg)
+void ReadMachine(QWidget* surface, const CMachine& machine)
 {
-    dlg.surface->findChild<CReadout*>("payLineReadout")->SetReading(PayLineReading(dlg.machine));
-    dlg.surface->findChild<CReadout*>("upperBoardReadout")->SetReading(UpperBoardReading(dlg.machine));
+    surface->findChild<CReadout*>("payLineReadout")->SetReading(PayLineReading(machine));
+    surface->findChild<CReadout*>("upperBoardReadout")->SetReading(UpperBoardReading(machine));
 }

@@ -80,30 +80,30 @@ TEST_F(AccessibilityTest, EverythingAReaderStopsOnHasANameInEveryState)
         EXPECT_TRUE(unnamed.isEmpty()) << '"' << caption << "\": " << unnamed.join("  ").toStdString();
     }
     dlg->SetReelButtonCaptions("RETENCION");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg->ui.reel2Button)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg->Widgets().reel2Button)->text(QAccessible::Name),
               "Rodillo 2, RETENCION");
     dlg->SetReelButtonCaptions("");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg->ui.reel2Button)->text(QAccessible::Name), "Rodillo 2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg->Widgets().reel2Button)->text(QAccessible::Name), "Rodillo 2");
 }
 
 // The readouts say what the reels and the board show once a press is over, not before.
 TEST_F(AccessibilityTest, TheReadoutsSayWhatTheMachineShowsOnceAPressEnds)
 {
     Open();
-    auto* payLine = dlg->surface->findChild<CReadout*>("payLineReadout");
-    auto* board = dlg->surface->findChild<CReadout*>("upperBoardReadout");
+    auto* payLine = dlg->Surface()->findChild<CReadout*>("payLineReadout");
+    auto* board = dlg->Surface()->findChild<CReadout*>("upperBoardReadout");
     ASSERT_NE(payLine, nullptr);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(TextOf(payLine), PayLineReading(dlg->machine));
-    EXPECT_EQ(TextOf(board), UpperBoardReading(dlg->machine));
+    EXPECT_EQ(TextOf(payLine), PayLineReading(dlg->Machine()));
+    EXPECT_EQ(TextOf(board), UpperBoardReading(dlg->Machine()));
     EXPECT_EQ(payLine->geometry(), QRect(225, 300, 270, 180)) << "over the reels";
     EXPECT_EQ(board->geometry(), QRect(225, 50, 270, 180)) << "over the board";
 
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.playButton->isEnabled(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 10000));
     for (int play = 0; play < 5; ++play) {
-        QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-        EXPECT_EQ(TextOf(payLine), PayLineReading(dlg->machine)) << play;
-        if (dlg->machine.prize > 0) QTest::mouseClick(dlg->ui.collectButton, Qt::LeftButton);
+        QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
+        EXPECT_EQ(TextOf(payLine), PayLineReading(dlg->Machine())) << play;
+        if (dlg->Machine().prize > 0) QTest::mouseClick(dlg->Widgets().collectButton, Qt::LeftButton);
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(payLine)->text(QAccessible::Name),
               QString::fromUtf8("Línea de pago"));
@@ -113,8 +113,8 @@ TEST_F(AccessibilityTest, TheNoticeStripIsAnAlertNamedByWhatItTells)
 {
     Open();
     const QString notice = QString::fromUtf8("No se pueden guardar los contadores en ~/x");
-    dlg->noticeStrip->Tell(notice, "details");
-    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(dlg->noticeStrip);
+    dlg->NoticeStrip()->Tell(notice, "details");
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(dlg->NoticeStrip());
     EXPECT_EQ(strip->role(), QAccessible::AlertMessage);
     EXPECT_EQ(strip->text(QAccessible::Name), notice);
     EXPECT_FALSE(strip->state().invisible);
