@@ -17,7 +17,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian reuse
-  clang-format git
+  clang-format git python3
   clang-14 libclang-rt-14-dev
 )
 
