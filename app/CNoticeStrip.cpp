@@ -20,6 +20,7 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
 
+    setAccessibleName("Aviso");  // until it tells something
     auto* icon = new QLabel(this);
     icon->setAccessibleName("Aviso");
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
