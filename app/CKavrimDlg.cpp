@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+#include <functional>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include "app/Accessibility.h"
 #include "app/CAboutDlg.h"
 #include "app/CGuideWindow.h"
 #include "app/CMetersWindow.h"
@@ -57,6 +60,7 @@ CKavrimDlg::~CKavrimDlg()
 void CKavrimDlg::BuildWidgets()
 {
     ui.setupUi(view.Surface());
+    SetUpScreenReading(ui, view.Surface());  // its readouts scale with the template's controls
     view.KeepDesign(ui);
     view.Surface()->fullRedraw = [this]() { OnPaint(); };
     view.SetUnscaledAbove(menus.Bar());
@@ -117,12 +121,19 @@ void CKavrimDlg::ConnectParts()
 
 void CKavrimDlg::ConnectButtons()
 {
-    connect(ui.playButton, &QPushButton::clicked, this, [this]() { game.OnPlay(); });
-    connect(ui.collectButton, &QPushButton::clicked, this, [this]() { game.OnCollect(); });
-    connect(ui.reel1Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(1); });
-    connect(ui.reel2Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(2); });
-    connect(ui.reel3Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(3); });
-    connect(ui.upperButton, &QPushButton::clicked, this, [this]() { game.OnUpperButton(); });
+    // A press runs to its end (spins included); then the readouts follow the machine.
+    const auto press = [this](QPushButton* button, std::function<void()> handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler]() {
+            handler();
+            ReadMachine(view.Surface(), machine);
+        });
+    };
+    press(ui.playButton, [this]() { game.OnPlay(); });
+    press(ui.collectButton, [this]() { game.OnCollect(); });
+    press(ui.reel1Button, [this]() { game.OnReelButton(1); });
+    press(ui.reel2Button, [this]() { game.OnReelButton(2); });
+    press(ui.reel3Button, [this]() { game.OnReelButton(3); });
+    press(ui.upperButton, [this]() { game.OnUpperButton(); });
 }
 
 void CKavrimDlg::OnInitDialog()
@@ -147,6 +158,7 @@ void CKavrimDlg::OnInitDialog()
     game.RefreshDisplays();
     game.ShowGreeting();
     StartTimer(2000);
+    ReadMachine(view.Surface(), machine);
 }
 
 void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
@@ -165,6 +177,12 @@ void CKavrimDlg::ApplyScale(qreal scale)
     pictures.Load(devicePixelRatioF() * scale);
     view.PrepareAtScale(devicePixelRatioF());
     view.Surface()->RequestFullRedraw();
+}
+
+void CKavrimDlg::OnTimer()
+{
+    game.OnTimer();
+    ReadMachine(view.Surface(), machine);
 }
 
 // The full redraw from the machine, when the window is first shown or restored. Lit cells,
@@ -325,5 +343,9 @@ void CKavrimDlg::EnableGameButtons(bool enable)
 void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 {
     const QString text = QString::fromLocal8Bit(caption);
-    for (QPushButton* button : {ui.reel1Button, ui.reel2Button, ui.reel3Button}) button->setText(text);
+    QPushButton* buttons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setText(text);
+        buttons[i]->setAccessibleName(ReelButtonName(i + 1, text));
+    }
 }

@@ -42,7 +42,7 @@ public:
     ~CKavrimDlg() override;
 
     // Handlers of the message map.
-    void OnTimer() { game.OnTimer(); }
+    void OnTimer();
     void OnPaint();
     // "Opciones" / "Velocidad": the reel speed dialog.
     void OnSpeedCommand();

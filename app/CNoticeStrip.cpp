@@ -20,7 +20,9 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
 
+    setAccessibleName("Aviso");  // until it tells something
     auto* icon = new QLabel(this);
+    icon->setAccessibleName("Aviso");
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
 
@@ -53,6 +55,7 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
 void CNoticeStrip::Tell(const QString& text, const QString& details)
 {
     label->setText(text);
+    setAccessibleName(text);
     setToolTip(details);
     if (!dismissed) show();
 }

@@ -283,8 +283,31 @@ void Keys(CGuideWriter& w)
                   "<li><b>Espacio</b> o <b>Intro</b> pulsan el botón marcado.</li>"
                   "<li><b>Escape</b> termina la partida en el acto, sin despedida; cerrar la "
                   "ventana se despide con «Gracias por jugar!».</li>"
+                  "<li><b>F10</b>, o <b>Alt</b> con la letra subrayada, abre los menús.</li>"
                   "<li><b>F1</b> abre esta guía, que puede quedarse abierta junto a la "
                   "máquina.</li></ul>"));
+}
+
+void ScreenReader(CGuideWriter& w)
+{
+    w.Heading("Con un lector de pantalla");
+    w.Paragraph(Spanish("La máquina se juega también con un lector de pantalla, como Orca en GNOME. "
+                        "Inicie la máquina como siempre: Qt activa la accesibilidad en cuanto hay un "
+                        "lector de pantalla en marcha. Se juega con el teclado, como arriba."));
+    w.Add(Spanish("<ul>"
+                  "<li>Cada botón dice su nombre: JUGAR, COBRAR, JUEGO SUPERIOR y «Rodillo 1» a "
+                  "«Rodillo 3», con RETENCION o AVANCE cuando la máquina los ofrece.</li>"
+                  "<li>Cada contador es un texto con su nombre: «Gastos», «Cobros», «Premio», "
+                  "«Créditos de bono», «Megapot», «Lámpara 1 del megapot» a «Lámpara 5 del "
+                  "megapot» y «Mensajes de la máquina», que dice lo que pasa. Se leen sin dejar "
+                  "los botones, con la revisión plana del lector (en Orca, 7, 8 y 9 del teclado "
+                  "numérico; en un portátil, Bloq Mayús con U, I y O). Cuando un contador cambia, "
+                  "el lector recibe su texto nuevo.</li>"
+                  "<li>«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a "
+                  "derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas "
+                  "del tablero, fila por fila, cuando el tablero se para.</li>"
+                  "<li>Un aviso que aparece bajo el menú (los contadores no se pueden guardar) "
+                  "se lee al aparecer.</li></ul>"));
 }
 
 }  // namespace
@@ -303,6 +326,7 @@ GuidePage MakeGuidePage()
     Megapot(w);
     Surprises(w);
     Keys(w);
+    ScreenReader(w);
     w.Add("</body></html>");
     return w.page;
 }

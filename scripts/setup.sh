@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian reuse
   clang-format git python3
   clang-14 libclang-rt-14-dev
