@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QFrame>
 
 class QLabel;
@@ -14,6 +15,8 @@ class QToolButton;
 // message line. It shows one notice at a time; once the player has closed it, it stays
 // closed for the rest of the run.
 class CNoticeStrip : public QFrame {
+    Q_DECLARE_TR_FUNCTIONS(CNoticeStrip)
+
 public:
     explicit CNoticeStrip(QWidget* parent = nullptr);
 
