@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream dpkg-dev lintian reuse
-  clang-format git
+  clang-format git python3
   clang-14 libclang-rt-14-dev
 )
 

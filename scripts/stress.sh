@@ -25,7 +25,8 @@ report=${KAVRIM_STRESS_REPORT:-$root/docs/RELIABILITY.md}
 limit=${KAVRIM_STRESS_SECONDS:-0}
 
 [[ ${KAVRIM_STRESS_NO_SETUP:-} ]] || "$root/scripts/setup.sh"
-source "$root/scripts/fuzz-options.sh"
+source "$root/scripts/runs.sh"
+sanitizer_options
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 # Each run writes its log and, when it ends, its status and its time in seconds.
@@ -38,13 +39,6 @@ run() {
   ((limit > 0)) && bound=(timeout --signal=INT --kill-after=30 $((limit - (begin - started) > 1 ? limit - (begin - started) : 1)))
   "${bound[@]}" "$@" >"$logs/$name.log" 2>&1 || status=$?
   echo "$status $(($(date +%s) - begin))" >"$logs/$name.result"
-}
-# Only what the runs need is built, from the presets the tests use, and each run starts as
-# soon as its program is there.
-build() {
-  local preset=$1; shift
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --target "$@"
 }
 # The command line of a fuzz target's run, in fuzz_command. Each target is run by as many
 # processes as there are cores (libFuzzer's fork mode), sharing one corpus, so that it goes on
@@ -61,19 +55,20 @@ fuzz_command() {
 }
 started=$(date +%s)
 
-build fuzz values_file_fuzz displays_fuzz
-for target in values_file displays; do
+# Only what the runs need is built, from the presets the tests use (the fuzz tree holds only
+# the fuzz targets), and each run starts as soon as its program is there.
+"$root/scripts/build.sh" fuzz
+mapfile -t fuzz_targets < <(fuzz_targets)
+for target in "${fuzz_targets[@]}"; do
   fuzz_command "$target"
   run "fuzz-$target" "${fuzz_command[@]}" &
 done
 
-build default machine_tests
+"$root/scripts/build.sh" default --target machine_tests
 run kills env KAVRIM_KILLS="$kills" "$root/build/bin/machine_tests" --gtest_filter='ValuesFileKill.*' &
 
-build sanitize app_tests
-run soak env KAVRIM_SOAK_ACTIONS="$actions" \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$root/build-sanitize/bin/app_tests" --gtest_filter='SoakTest.*' &
+"$root/scripts/build.sh" sanitize --target app_tests
+run soak env KAVRIM_SOAK_ACTIONS="$actions" "$root/build-sanitize/bin/app_tests" --gtest_filter='SoakTest.*' &
 wait
 total=$(($(date +%s) - started))
 
@@ -93,13 +88,14 @@ killed=$(sed -nE 's/^values file: ([0-9]+) saving processes killed.*/\1/p' "$log
 kill_line=$(grep -E '^values file:' "$logs/kills.log" || echo "no figures: see the log")
 figure "saving processes killed by SIGKILL, file loaded and verified after each" "${killed:-0}" "$kills" "$status" "$seconds"
 
-for target in values_file displays; do
+fuzz_lines=()
+for target in "${fuzz_targets[@]}"; do
   read -r status seconds < <(result "fuzz-$target")
   # The fork mode's last progress line counts the executions of all its processes.
   last_line=$(grep -E '^#[0-9]+: ' "$logs/fuzz-$target.log" | tail -n 1 || true)
   done_runs=$(sed -nE 's/^#([0-9]+): .*/\1/p' <<<"$last_line")
   figure "executions of the fuzz target \`${target}_fuzz\`, no crash" "${done_runs:-0}" "$fuzz_runs" "$status" "$seconds"
-  declare "fuzz_line_$target=${last_line:-no figures: see the log}"
+  fuzz_lines+=("    ${target}_fuzz: ${last_line:-no figures: see the log}")
 done
 
 read -r status seconds < <(result soak)
@@ -139,8 +135,7 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | gre
   echo "What each run said:"
   echo ""
   echo "    $kill_line"
-  echo "    values_file_fuzz: $fuzz_line_values_file"
-  echo "    displays_fuzz: $fuzz_line_displays"
+  printf '%s\n' "${fuzz_lines[@]}"
   echo "    $soak_line"
   echo "    leak report at exit: $leaks"
   echo ""

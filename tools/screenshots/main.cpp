@@ -27,11 +27,11 @@
 #include "app/CKavrimDlg.h"
 #include "app/CMetersWindow.h"
 #include "app/Language.h"
+#include "game/CSilentPresentation.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
 #include "platform/ToolArguments.h"
-#include "sim/CSilentPresentation.h"
 
 namespace {
 
