@@ -143,8 +143,7 @@ void CKavrimDlg::OnInitDialog()
     setWindowIcon(icon);
 
     if (!values.LoadAndVerify(machine)) {
-        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, "kavrim", tr("Manipulación en valores internos"), QMessageBox::Ok, this);
         box.setWindowFlags(boxFlags);
         box.exec();
     }
@@ -166,7 +165,7 @@ void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
     QString shown = values.Path();
     const QString home = QDir::homePath();
     if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
-    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
+    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1").arg(shown),
                       QString("%1: %2").arg(values.Path(), why));
 }
 
@@ -257,7 +256,7 @@ void CKavrimDlg::OnCloseWindow()
 {
     const FadeWay fade = FadeWayOfPlatform();
     if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
-    QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
+    QMessageBox farewell(QMessageBox::Information, windowTitle(), tr("Gracias por jugar!"), QMessageBox::Ok, this);
     farewell.setWindowFlags(boxFlags);
     farewell.exec();
 

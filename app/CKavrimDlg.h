@@ -7,6 +7,7 @@
 #include <ctime>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QTimer>
@@ -34,6 +35,8 @@ class QMenuBar;
 // window. Its parts do the rest: the view scales and places the machine, the pictures are
 // the machine's art, the menus offer the commands, the values keeper keeps the counters.
 class CKavrimDlg : public QDialog, public IPresentation {
+    Q_DECLARE_TR_FUNCTIONS(CKavrimDlg)
+
 public:
     // The clock paces spins and rolls; tests pass an instant one. The counters are kept in
     // the values file named, or where CValuesKeeper::ChooseFile finds them when none is.

@@ -35,8 +35,8 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     closeButton = new QToolButton(this);
     closeButton->setText(QString::fromUtf8("\u2715"));
     closeButton->setAutoRaise(true);
-    closeButton->setToolTip("Cerrar el aviso");
-    closeButton->setAccessibleName("Cerrar el aviso");
+    closeButton->setToolTip(tr("Cerrar el aviso"));
+    closeButton->setAccessibleName(tr("Cerrar el aviso"));
     closeButton->setFocusPolicy(Qt::NoFocus);  // Tab keeps moving between the game's buttons
     connect(closeButton, &QToolButton::clicked, this, [this]() {
         dismissed = true;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QFrame>
 
 class QLabel;
@@ -16,6 +17,7 @@ class QToolButton;
 // when it appears.
 class CNoticeStrip : public QFrame {
     Q_OBJECT
+
 public:
     explicit CNoticeStrip(QWidget* parent = nullptr);
 

@@ -17,10 +17,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q "libqt6widgets6" <<<"$depends" || { echo "package: no Qt dependency found" >&2; exit 1; }
 grep -q "libsdl2-mixer" <<<"$depends" || { echo "package: no SDL2_mixer dependency found" >&2; exit 1; }
+grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  { echo "package: Qt's own catalogues are not recommended" >&2; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for f in ./usr/games/kavrim ./usr/lib/$multiarch/kavrim/libCifrax.so.2 ./usr/share/games/kavrim/jugar.wav \
-         ./usr/share/applications/org.kavrim.Kavrim.desktop ./usr/share/doc/kavrim/copyright; do
+         ./usr/share/applications/org.kavrim.Kavrim.desktop ./usr/share/doc/kavrim/copyright \
+         ./usr/share/games/kavrim/translations/kavrim_en.qm ./usr/share/man/es/man6/kavrim.6.gz; do
   grep -q " $f" <<<"$contents" || { echo "package: $f missing" >&2; exit 1; }
 done
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.kavrim.Kavrim.desktop)
