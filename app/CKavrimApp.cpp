@@ -6,7 +6,9 @@
 
 #include <QEventLoop>
 
+#include "app/CInstanceGuard.h"
 #include "app/CKavrimDlg.h"
+#include "app/ValuesLocation.h"
 
 CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -20,7 +22,18 @@ CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 
 int CKavrimApp::InitInstance()
 {
+    // One game per values file: a start on a file that a game keeps brings that game
+    // forward and ends.
+    const QString path = ChooseValuesFile(valuesFile);
+    CInstanceGuard guard(path, valuesFile.isEmpty() && path == StateValuesFile());
+    if (guard.Claim() == CInstanceGuard::Start::HandedOver) return 0;
+    return RunWindow(guard);
+}
+
+int CKavrimApp::RunWindow(CInstanceGuard& guard)
+{
     CKavrimDlg dlg(nullptr, nullptr, valuesFile);
+    QObject::connect(&guard, &CInstanceGuard::comeForward, &dlg, [&dlg]() { BringForward(dlg); });
     // Run as the program's window, not as a modal dialog: the window manager sees a normal
     // application window. Ending the window (finished) ends the run.
     QEventLoop loop;
@@ -28,4 +41,13 @@ int CKavrimApp::InitInstance()
     dlg.show();
     loop.exec();
     return 0;
+}
+
+void CKavrimApp::BringForward(CKavrimDlg& dlg)
+{
+    if (dlg.fullScreen) dlg.OnFullScreenCommand();
+    dlg.setWindowState(dlg.windowState() & ~Qt::WindowMinimized);
+    dlg.show();
+    dlg.raise();
+    dlg.activateWindow();
 }

@@ -14,7 +14,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -597,10 +596,12 @@ void CKavrimDlg::SaveValues()
         machine.ComputeCheckValue();  // as a save would; the file itself is left alone
         return;
     }
-    // The state folder is the desktop's: it is made when the counters are first kept there.
-    if (valuesInStateFolder) QDir().mkpath(QFileInfo(valuesPath).path());
+    // The state folder is the desktop's: it is made when the counters are first kept there,
+    // and when it cannot be, that is what the player is told, not the file missing in it.
     std::string why;
-    if (!::SaveValues(machine, QFile::encodeName(valuesPath).constData(), &why)) {
+    const QByteArray path = QFile::encodeName(valuesPath);
+    if ((valuesInStateFolder && !MakeValuesFolder(path.constData(), &why)) ||
+        !::SaveValues(machine, path.constData(), &why)) {
         CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
         return;
     }

@@ -29,7 +29,9 @@
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "tests/app/CQuickSoundDlg.h"
+#include "tests/app/PaidRounds.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/WithoutRootOverride.h"
 
 namespace {
 
@@ -86,19 +88,9 @@ struct FaultsTest : WindowFixture {
             ASSERT_TRUE(dlg->ui.playButton->isEnabled());
         }
         for (int round = 0; round < rounds; ++round) {
-            const CMachine& m = dlg->machine;
-            const int plays = m.totalPlays;
-            if (m.upperState >= UpperMegapot) {
-                // A feature of the upper game runs: its timer and the upper button end it.
-                if (dlg->timer.isActive()) dlg->OnTimer();
-                QTest::mouseClick(dlg->ui.upperButton, Qt::LeftButton);
-            } else if (m.baseState == BaseNudgesOffered || m.baseState == BaseHoldsOffered) {
-                QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-            } else if (m.baseState != BaseIdle || m.upperState != UpperIdle) {
-                QTest::mouseClick(dlg->ui.collectButton, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-                ASSERT_EQ(m.totalPlays, plays + 1) << "round " << round;
+            const int plays = dlg->machine.totalPlays;
+            if (PlayOneRound(*dlg)) {
+                ASSERT_EQ(dlg->machine.totalPlays, plays + 1) << "round " << round;
             }
             ASSERT_EQ(std::int64_t{dlg->machine.totalPlays},
                       std::int64_t{dlg->machine.bankUnits} + dlg->machine.potUnits + dlg->machine.paidUnits);
@@ -195,6 +187,29 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         QDir::setCurrent(folder.path());
         qputenv("XDG_STATE_HOME", previousState);
     }
+}
+
+// A state folder that may not be written: what the player and the log are told is why the
+// counters' folder cannot be made there, not that the file is missing in it.
+TEST_F(FaultsTest, AFailedSaveGivesTheFoldersReason)
+{
+    const QString readOnly = folder.path() + "/read-only";
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", readOnly.toLocal8Bit());
+    {
+        CWithoutRootOverride asAPlayer;
+        OpenWatchingForBoxes();
+        PlayRounds(3);
+    }
+    qputenv("XDG_STATE_HOME", previousState);
+    const QString why = "cannot make the folder " + readOnly + "/kavrim: Permission denied";
+    ASSERT_EQ(valuesWarnings.size(), 1);
+    EXPECT_TRUE(valuesWarnings[0].endsWith(why)) << valuesWarnings[0].toStdString();
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(dlg->noticeStrip->toolTip(), dlg->ValuesFilePath() + ": " + why);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // A values file that is not a regular file: the machine starts new at once (a named pipe
