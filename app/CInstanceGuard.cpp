@@ -19,10 +19,10 @@
 
 #include "machine/ValuesFile.h"
 
-// A second start handing over is news to whoever started it from a terminal; who keeps
-// which file and who came forward is said when asked for
-// (QT_LOGGING_RULES="kavrim.instance.debug=true").
-Q_LOGGING_CATEGORY(kavrimInstance, "kavrim.instance", QtInfoMsg)
+// A game that cannot be called forward is a warning; a start that hands over (info), who
+// keeps which file and who was called (debug) are said when asked for
+// (QT_LOGGING_RULES="kavrim.instance=true").
+Q_LOGGING_CATEGORY(instanceLog, "kavrim.instance", QtWarningMsg)
 
 namespace {
 
@@ -64,6 +64,12 @@ QString CInstanceGuard::SocketName(const QString& valuesFile)
 
 CInstanceGuard::Start CInstanceGuard::Claim()
 {
+    found = Settle();
+    return found;
+}
+
+CInstanceGuard::Start CInstanceGuard::Settle()
+{
     const std::string path = QFile::encodeName(valuesFile).toStdString();
     std::string why;
     // The desktop's state folder is made at the start, for the lock to stand in it.
@@ -74,7 +80,7 @@ CInstanceGuard::Start CInstanceGuard::Claim()
         if (problem.isEmpty()) {
             const CValuesLock::Outcome taken = lock.Take(path, gameName, &why);
             if (taken == CValuesLock::Outcome::Held) {
-                qCDebug(kavrimInstance, "this game keeps %s", qPrintable(valuesFile));
+                qCDebug(instanceLog, "this game keeps %s", qPrintable(valuesFile));
                 Listen();
                 return Start::Keep;
             }
@@ -82,8 +88,7 @@ CInstanceGuard::Start CInstanceGuard::Claim()
         }
         const Call call = CallKeeper();
         if (call == Call::Answered) {
-            qCInfo(kavrimInstance, "the game on %s is open already and was asked to come forward",
-                   qPrintable(valuesFile));
+            qCInfo(instanceLog, "the game on %s is open already and was asked to come forward", qPrintable(valuesFile));
             return Start::HandedOver;
         }
         // Without a lock, no one can be said to keep the file: one call is all there is.
@@ -126,7 +131,7 @@ void CInstanceGuard::Listen()
     QLocalServer::removeServer(socketName);
     server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server.listen(socketName))
-        qCWarning(kavrimInstance, "a second start on %s cannot call this game forward: %s", qPrintable(valuesFile),
+        qCWarning(instanceLog, "a second start on %s cannot call this game forward: %s", qPrintable(valuesFile),
                   qPrintable(server.errorString()));
 }
 
@@ -139,7 +144,7 @@ void CInstanceGuard::OnConnection()
             if (caller->readLine() == comeForwardLine) {
                 caller->write(comingLine);
                 caller->flush();
-                qCDebug(kavrimInstance, "a second start on %s asked this game to come forward", qPrintable(valuesFile));
+                qCDebug(instanceLog, "a second start on %s asked this game to come forward", qPrintable(valuesFile));
                 emit comeForward();
             }
             caller->disconnectFromServer();

@@ -42,7 +42,8 @@ public:
     // Takes the values file or hands over, and from then on listens for later starts. A
     // start that finds the file held waits a few seconds at most for its keeper to listen.
     Start Claim();
-    // Why the counters cannot be kept here, after NoLock or HeldByOther.
+    // What Claim found, and why the counters cannot be kept here after NoLock or HeldByOther.
+    Start Found() const { return found; }
     QString Problem() const { return problem; }
 
     // The socket's name for a values file, a path when the runtime folder has room for it.
@@ -54,6 +55,7 @@ signals:
 
 private:
     enum class Call { Answered, Gone, NoOne };
+    Start Settle();
     Call CallKeeper();
     void Listen();
     void OnConnection();
@@ -63,5 +65,6 @@ private:
     QString socketName;
     CValuesLock lock;
     QLocalServer server;
+    Start found = Start::Keep;
     QString problem;
 };

@@ -8,7 +8,7 @@
 
 #include "app/CInstanceGuard.h"
 #include "app/CKavrimDlg.h"
-#include "app/ValuesLocation.h"
+#include "app/CValuesKeeper.h"
 
 CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -24,8 +24,8 @@ int CKavrimApp::InitInstance()
 {
     // One game per values file: a start on a file that a game keeps brings that game
     // forward and ends.
-    const QString path = ChooseValuesFile(valuesFile);
-    CInstanceGuard guard(path, valuesFile.isEmpty() && path == StateValuesFile());
+    const QString path = CValuesKeeper::ChooseFile(valuesFile);
+    CInstanceGuard guard(path, CValuesKeeper::InStateFolder(valuesFile, path));
     if (guard.Claim() == CInstanceGuard::Start::HandedOver) return 0;
     return RunWindow(guard);
 }
@@ -33,7 +33,7 @@ int CKavrimApp::InitInstance()
 int CKavrimApp::RunWindow(CInstanceGuard& guard)
 {
     CKavrimDlg dlg(nullptr, nullptr, valuesFile);
-    QObject::connect(&guard, &CInstanceGuard::comeForward, &dlg, [&dlg]() { BringForward(dlg); });
+    Attach(guard, dlg);
     // Run as the program's window, not as a modal dialog: the window manager sees a normal
     // application window. Ending the window (finished) ends the run.
     QEventLoop loop;
@@ -43,11 +43,9 @@ int CKavrimApp::RunWindow(CInstanceGuard& guard)
     return 0;
 }
 
-void CKavrimApp::BringForward(CKavrimDlg& dlg)
+void CKavrimApp::Attach(CInstanceGuard& guard, CKavrimDlg& dlg)
 {
-    if (dlg.fullScreen) dlg.OnFullScreenCommand();
-    dlg.setWindowState(dlg.windowState() & ~Qt::WindowMinimized);
-    dlg.show();
-    dlg.raise();
-    dlg.activateWindow();
+    QObject::connect(&guard, &CInstanceGuard::comeForward, &dlg, &CKavrimDlg::OnComeForward);
+    if (guard.Found() == CInstanceGuard::Start::NoLock) dlg.ValuesKeeper().KeepWithoutLock(guard.Problem());
+    if (guard.Found() == CInstanceGuard::Start::HeldByOther) dlg.ValuesKeeper().LeaveToItsKeeper(guard.Problem());
 }

@@ -24,15 +24,15 @@ public:
     // to come forward instead. Returns the exit status when the window has ended.
     int InitInstance();
 
-    // What a game does when a second start on its values file calls it: its window leaves
-    // full screen and the taskbar, comes in front of the others and takes the keyboard.
-    static void BringForward(CKavrimDlg& dlg);
+    // Joins a game's window to what its start found: a later start's call brings it
+    // forward, and a values file it cannot lock or that another program keeps is told.
+    static void Attach(CInstanceGuard& guard, CKavrimDlg& dlg);
 
     // The values file the player named (--values FILE); empty for the usual place.
     QString valuesFile;
 
 protected:
-    // Runs the window of a game that may play (the guard says how), until it ends; the
-    // seam where a test plays a window of its own.
+    // Runs the window of a game that plays (the guard says how), until it ends; the seam
+    // where a test plays a window of its own.
     virtual int RunWindow(CInstanceGuard& guard);
 };

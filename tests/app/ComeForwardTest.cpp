@@ -26,9 +26,9 @@ TEST_F(ComeForwardTest, AGameCalledForwardLeavesFullScreenAndTheTaskbar)
     CInstanceGuard keeper(values, false);
     ASSERT_EQ(keeper.Claim(), CInstanceGuard::Start::Keep);
     Open();
-    QObject::connect(&keeper, &CInstanceGuard::comeForward, dlg.get(), [this]() { CKavrimApp::BringForward(*dlg); });
+    CKavrimApp::Attach(keeper, *dlg);
     QTest::keyClick(dlg.get(), Qt::Key_F11);
-    ASSERT_TRUE(dlg->fullScreen);
+    ASSERT_TRUE(dlg->View().FullScreen());
     dlg->setWindowState(dlg->windowState() | Qt::WindowMinimized);
     ASSERT_TRUE(dlg->isMinimized());
 
@@ -41,9 +41,9 @@ TEST_F(ComeForwardTest, AGameCalledForwardLeavesFullScreenAndTheTaskbar)
         WaitUntil([&]() { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
     EXPECT_EQ(second.get(), CInstanceGuard::Start::HandedOver);
     EXPECT_TRUE(WaitUntil([&]() { return !dlg->isMinimized() && dlg->isActiveWindow(); }, 5000));
-    EXPECT_FALSE(dlg->fullScreen);
+    EXPECT_FALSE(dlg->View().FullScreen());
     EXPECT_FALSE(dlg->windowState() & Qt::WindowFullScreen);
-    EXPECT_TRUE(dlg->menuBar->isVisible());
+    EXPECT_TRUE(dlg->MenuBar()->isVisible());
     EXPECT_TRUE(dlg->isVisible());
 }
 

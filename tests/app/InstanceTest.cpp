@@ -64,7 +64,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("QT_LOGGING_RULES", "kavrim.instance.debug=true", 1);
+        ::setenv("QT_LOGGING_RULES", "kavrim.instance=true", 1);
     }
     void TearDown() override
     {

@@ -30,9 +30,10 @@ public:
     int plays = 0;
 
 protected:
-    int RunWindow(CInstanceGuard&) override
+    int RunWindow(CInstanceGuard& guard) override
     {
         CQuickSoundDlg dlg(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
+        Attach(guard, dlg);
         dlg.show();
         if (!QTest::qWaitForWindowExposed(&dlg)) return 1;
         SeedRoll(static_cast<unsigned int>(::getpid()));
@@ -42,7 +43,7 @@ protected:
             if (PlayOneRound(dlg)) ++played;
             QCoreApplication::processEvents();  // where a second start's call is answered
         }
-        std::printf("kept: %d plays, totalPlays %d\n", played, dlg.machine.totalPlays);
+        std::printf("kept: %d plays, totalPlays %d\n", played, dlg.Machine().totalPlays);
         return 0;
     }
 };
