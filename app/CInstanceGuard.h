@@ -40,7 +40,7 @@ public:
     explicit CInstanceGuard(const QString& valuesFile, bool makeFolder);
 
     // Takes the values file or hands over, and from then on listens for later starts. A
-    // start that finds the file held waits a few seconds at most for its keeper to listen.
+    // start that finds the file held by a game waits up to ten seconds for it to listen.
     Start Claim();
     // What Claim found, and why the counters cannot be kept here after NoLock or HeldByOther.
     Start Found() const { return found; }
