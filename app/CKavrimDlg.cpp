@@ -252,6 +252,15 @@ void CKavrimDlg::OnFullScreenCommand()
     }
 }
 
+void CKavrimDlg::OnComeForward()
+{
+    if (view.FullScreen()) OnFullScreenCommand();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void CKavrimDlg::OnCloseWindow()
 {
     const FadeWay fade = FadeWayOfPlatform();

@@ -64,6 +64,12 @@ public:
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
     // Enter end the window without it.
     void OnCloseWindow();
+    // A second start on the values file asked for this game: the window leaves full screen
+    // and the taskbar, comes in front of the others and takes the keyboard.
+    void OnComeForward();
+
+    // The keeper of the values file, for the start to tell it what it found there.
+    CValuesKeeper& ValuesKeeper() { return values; }
 
     // What the handler sequences draw, play and time with.
     void DrawPicture(int resource, int x, int y) override;

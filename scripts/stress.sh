@@ -7,11 +7,13 @@
 # The long runs that scripts/test.sh runs in short form, with their figures written to
 # docs/RELIABILITY.md (date, machine, figures, time):
 #   - saving processes killed at random moments (SIGKILL), the file loaded after each kill;
+#   - two starts of the game racing on one values file: exactly one keeps it, and the file
+#     holds every play of that one;
 #   - each fuzz target run for a number of executions;
 #   - random player actions under AddressSanitizer and UndefinedBehaviorSanitizer, closing
 #     and reopening the machine through its values file, with no leak at exit.
-# The three run side by side. Figures can be changed for a trial run:
-#   KAVRIM_STRESS_KILLS (1000), KAVRIM_STRESS_FUZZ_RUNS (10000000),
+# They run side by side. Figures can be changed for a trial run:
+#   KAVRIM_STRESS_KILLS (1000), KAVRIM_STRESS_RACES (1000), KAVRIM_STRESS_FUZZ_RUNS (10000000),
 #   KAVRIM_STRESS_ACTIONS (100000), KAVRIM_STRESS_REPORT (docs/RELIABILITY.md), and
 #   KAVRIM_STRESS_SECONDS: stop every run at that much time from the start (none by default);
 #   a run stopped so has not met its figure, and the report says so.
@@ -19,6 +21,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kills=${KAVRIM_STRESS_KILLS:-1000}
+races=${KAVRIM_STRESS_RACES:-1000}
 fuzz_runs=${KAVRIM_STRESS_FUZZ_RUNS:-10000000}
 actions=${KAVRIM_STRESS_ACTIONS:-100000}
 report=${KAVRIM_STRESS_REPORT:-$root/docs/RELIABILITY.md}
@@ -64,8 +67,9 @@ for target in "${fuzz_targets[@]}"; do
   run "fuzz-$target" "${fuzz_command[@]}" &
 done
 
-"$root/scripts/build.sh" default --target machine_tests
+"$root/scripts/build.sh" default --target machine_tests --target instance_tests
 run kills env KAVRIM_KILLS="$kills" "$root/build/bin/machine_tests" --gtest_filter='ValuesFileKill.*' &
+run races env KAVRIM_RACES="$races" "$root/build/bin/instance_tests" --gtest_filter='InstanceRace.*' &
 
 "$root/scripts/build.sh" sanitize --target app_tests
 run soak env KAVRIM_SOAK_ACTIONS="$actions" "$root/build-sanitize/bin/app_tests" --gtest_filter='SoakTest.*' &
@@ -87,6 +91,12 @@ read -r status seconds < <(result kills)
 killed=$(sed -nE 's/^values file: ([0-9]+) saving processes killed.*/\1/p' "$logs/kills.log")
 kill_line=$(grep -E '^values file:' "$logs/kills.log" || echo "no figures: see the log")
 figure "saving processes killed by SIGKILL, file loaded and verified after each" "${killed:-0}" "$kills" "$status" "$seconds"
+
+read -r status seconds < <(result races)
+raced=$(sed -nE 's/^instance race: ([0-9]+) races.*/\1/p' "$logs/races.log")
+race_line=$(grep -E '^instance race:' "$logs/races.log" || echo "no figures: see the log")
+figure "two starts racing on one values file: exactly one keeps it, every play it made counted" \
+  "${raced:-0}" "$races" "$status" "$seconds"
 
 fuzz_lines=()
 for target in "${fuzz_targets[@]}"; do
@@ -121,7 +131,7 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | gre
   echo "# Reliability in figures"
   echo ""
   echo "Written by \`scripts/stress.sh\`, the long runs of which \`scripts/test.sh\` runs short"
-  echo "forms. The three runs go side by side on the machine below."
+  echo "forms. The runs go side by side on the machine below."
   echo ""
   echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "- Machine: $(nproc) cores (${cpu:-unknown CPU}), $memory, $(uname -sr)"
@@ -135,13 +145,17 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | gre
   echo "What each run said:"
   echo ""
   echo "    $kill_line"
+  echo "    $race_line"
   printf '%s\n' "${fuzz_lines[@]}"
   echo "    $soak_line"
   echo "    leak report at exit: $leaks"
   echo ""
   echo "The kill run forks a process that saves the values over and over, kills it at a random"
   echo "moment within a save, and loads the file as a restarted machine would: it must verify and"
-  echo "hold the counters of the save that was cut or of the one before. The soak plays the real"
+  echo "hold the counters of the save that was cut or of the one before. The race starts two games"
+  echo "at once on one values file, each to play a few rounds through its real window once it keeps"
+  echo "the file: one must hand over and end without touching it, and the file must then verify"
+  echo "and hold every play of the other, its counters adding up. The soak plays the real"
   echo "window with clicks, keys, ticks, menus and minimizing, closes and reopens it from its"
   echo "values file now and then, reads back every save, and checks"
   echo "\`totalPlays\` = \`bankUnits\` + \`potUnits\` + \`paidUnits\` after every action."
