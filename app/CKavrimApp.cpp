@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "app/CKavrimDlg.h"
+#include "platform/StartTimes.h"
 
 CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -25,7 +26,9 @@ int CKavrimApp::InitInstance()
     // application window. Ending the window (finished) ends the run.
     QEventLoop loop;
     QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
+    LogWhenOnScreen(dlg);
     dlg.show();
+    StartStage("shown");
     loop.exec();
     return 0;
 }

@@ -40,6 +40,7 @@
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
+#include "platform/StartTimes.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 
@@ -129,8 +130,10 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
     connect(&timer, &QTimer::timeout, this, [this]() { OnTimer(); });
     ConnectButtons();
 
+    StartStage("controls");
     icon = ApplicationIcon();
     SetUpToolTips(*this);
+    StartStage("icon, tool tips");
     OnInitDialog();
 }
 
@@ -317,9 +320,11 @@ void CKavrimDlg::OnInitDialog()
 
     LoadAndVerifyValues();
     SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
+    StartStage("values");
 
     sizeChoice = settings.WindowSize();
     ApplyScale(ChosenScale());
+    StartStage("pictures");
     reelSpeed = 0;
     game.SetUpDisplays();
     EnableGameButtons(false);
@@ -327,6 +332,7 @@ void CKavrimDlg::OnInitDialog()
     game.ShowGreeting();
     StartTimer(2000);
     HideAuxiliaryControls();
+    StartStage("displays");
 }
 
 void CKavrimDlg::LoadAndVerifyValues()
