@@ -20,6 +20,10 @@ int main(int argc, char** argv)
     QTemporaryDir state;
     if (!state.isValid()) return 1;
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    // Nor their picture cache.
+    QTemporaryDir cache;
+    if (!cache.isValid()) return 1;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
 
     QApplication app(argc, argv);
     // The player's settings stay out of reach: the windows keep theirs in a scratch folder.
