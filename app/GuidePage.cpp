@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/MoneyText.h"
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
 #include "machine/Symbols.h"
@@ -14,11 +15,6 @@
 #include "resources/Pictures.h"
 
 namespace {
-
-QString Euros(double euros)
-{
-    return QString::asprintf("%.2f", euros);
-}
 
 QString Spanish(const char* text)
 {
