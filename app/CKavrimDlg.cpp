@@ -168,8 +168,8 @@ void CKavrimDlg::ApplyScale(qreal scale)
 {
     view.SetScale(scale);
     // Made at the machine's scale as well, so that a larger machine is drawn, not stretched.
-    pictures.Load(devicePixelRatioF() * scale);
-    view.PrepareAtScale(devicePixelRatioF());
+    pictures.Load(devicePixelRatioF(), scale);
+    view.PrepareAtScale(devicePixelRatioF(), pictures);
     view.Surface()->RequestFullRedraw();
 }
 
@@ -178,6 +178,8 @@ void CKavrimDlg::ApplyScale(qreal scale)
 void CKavrimDlg::OnPaint()
 {
     game.DrawWholeMachine();
+    // Whatever else the cache lacks is drawn once the machine is on screen.
+    pictures.CompleteCacheWhenIdle();
 }
 
 void CKavrimDlg::OnSpeedCommand()

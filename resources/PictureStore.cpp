@@ -31,7 +31,7 @@ void CPictureStore::StartWriting()
     if (!writer) writer = CPictureCacheWriter::Create(path, key, sizes);
 }
 
-QPixmap CPictureStore::Picture(int id)
+const QPixmap& CPictureStore::Picture(int id)
 {
     if (const auto known = made.find(id); known != made.end()) return known->second;
     QPixmap picture;
@@ -44,9 +44,16 @@ QPixmap CPictureStore::Picture(int id)
         if (reader && !PictureSize(id).isEmpty()) StartWriting();
         picture = RenderPicture(id, ratio);
     }
-    if (picture.isNull()) return picture;
+    static const QPixmap none;
+    if (picture.isNull()) return none;
     if (writer && !writer->Has(id)) writer->Add(id, picture.toImage());
-    made[id] = picture;
+    return made[id] = picture;
+}
+
+QPixmap CPictureStore::Take(int id)
+{
+    QPixmap picture = Picture(id);
+    made.erase(id);
     return picture;
 }
 

@@ -30,7 +30,9 @@ public:
 
     // The picture at PictureSize(id) x the ratio x the scale device pixels, with that ratio
     // set; a null pixmap for a number that is not a picture.
-    QPixmap Picture(int id);
+    const QPixmap& Picture(int id);
+    // The picture, forgotten here: whoever takes it holds the only copy.
+    QPixmap Take(int id);
     // Forgets every picture made; those still shown stay with whoever shows them.
     void Release();
 
