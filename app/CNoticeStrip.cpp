@@ -20,9 +20,10 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
 
-    auto* icon = new QLabel(this);
+    // The warning sign is drawn when there is first something to tell: most runs never have.
+    icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    icon->setFixedSize(iconSize, iconSize);
 
     label = new QLabel(this);
     label->setWordWrap(true);
@@ -52,6 +53,8 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
 
 void CNoticeStrip::Tell(const QString& text, const QString& details)
 {
+    if (icon->pixmap().isNull())
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon->size()));
     label->setText(text);
     setToolTip(details);
     if (!dismissed) show();
