@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -39,8 +38,9 @@ double ProcessorMilliseconds()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Watches the window for its first exposure. The frame is drawn and handed over while the
-// exposure is handled; the log waits until that is done and the window system has answered.
+// Watches the window for its first exposure: the window is mapped then, and its first frame
+// is drawn and handed to the window system while the exposure is handled. The log is written
+// right after, before anything else queued runs (QGuiApplication::sync would run it).
 class COnScreenWatch : public QObject {
 public:
     explicit COnScreenWatch(QWindow* window) : QObject(window) { window->installEventFilter(this); }
@@ -51,7 +51,6 @@ protected:
         if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, [this]() {
-            QGuiApplication::sync();
             const Clock::time_point now = Clock::now();
             StartStage("first frame");
             qCInfo(startLog, "on screen: %.1f ms since the beginning, %.1f ms of processor; clock %lld us",

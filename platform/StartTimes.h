@@ -16,8 +16,8 @@ Q_DECLARE_LOGGING_CATEGORY(startLog)
 // The stage just ended: logs its name, its own time and the time since the beginning.
 void StartStage(const char* stage);
 
-// Logs "on screen" once the window's first frame has been drawn and the window system has
-// taken it, with the processor time spent so far and the moment on the monotonic clock
+// Logs "on screen" once the window is mapped and its first frame drawn and handed to the
+// window system, with the processor time spent so far and the moment on the monotonic clock
 // (CLOCK_MONOTONIC, in microseconds), so that whoever started the program can tell how
 // long it took from there.
 void LogWhenOnScreen(QWidget& window);

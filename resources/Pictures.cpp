@@ -4,6 +4,7 @@
 
 #include "resources/Pictures.h"
 
+#include "resources/ArtFont.h"
 #include "resources/BadgeArt.h"
 #include "resources/LightsArt.h"
 #include "resources/PayPanelArt.h"
@@ -12,6 +13,8 @@
 #include "resources/PictureTable.h"
 #include "resources/SymbolArt.h"
 #include "resources/SymbolDrawings.h"
+
+#include <malloc.h>
 
 #include <QPainter>
 #include <QtMath>
@@ -40,21 +43,22 @@ void Paint(QPainter& painter, const PictureRecipe& recipe)
     }
 }
 
-// Qt keeps some state from the first pay panel it letters at the design size, and draws the
-// BAR plates of every later panel a shade differently (up to 4 levels, on a few hundred
-// pixels). One panel drawn first and thrown away makes every picture come out the same,
-// whatever was drawn before it, so that a picture from the cache is the picture drawn afresh.
+// Qt keeps some state from the first pay panel it letters at the design size with the font
+// just registered, and draws the BAR plates of every later panel a shade differently (up to
+// 4 levels, on a few hundred pixels). One panel drawn first and thrown away makes every
+// picture come out the same, whatever was drawn before it, so that a picture from the cache
+// is the picture drawn afresh.
+bool settled = false;  // since the font was last registered
+
 void SettleLettering()
 {
-    static const bool settled = [] {
-        QImage scrap(PictureSize(payPanelNoneLit), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&scrap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        PaintPayPanel(painter, -1);
-        return true;
-    }();
-    (void)settled;
+    if (settled) return;
+    settled = true;
+    QImage scrap(PictureSize(payPanelNoneLit), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scrap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    PaintPayPanel(painter, -1);
 }
 
 QSize DeviceSize(const QSize& logical, qreal devicePixelRatio)
@@ -118,6 +122,10 @@ QPixmap RenderPicture(int id, qreal devicePixelRatio)
 void ReleaseArt()
 {
     ReleaseDrawings();
+    ReleaseArtFont();
+    settled = false;
+    // What drawing took from the heap and gave back, back to the system.
+    malloc_trim(0);
 }
 
 QIcon ApplicationIcon()

@@ -36,6 +36,6 @@ QSize RenderedPictureSize(int id, qreal devicePixelRatio);
 // cache, or drawn (and kept there).
 QIcon ApplicationIcon();
 
-// Lets go of the parsed art sources once the pictures are drawn; drawing again reads them
-// anew.
+// Lets go of the parsed art sources and the lettering font once the pictures are drawn, and
+// gives the memory drawing took back to the system; drawing again reads them anew.
 void ReleaseArt();
