@@ -10,6 +10,7 @@
 #include "app/CKavrimDlg.h"
 #include "app/CValuesKeeper.h"
 #include "app/Language.h"
+#include "platform/StartTimes.h"
 
 CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -40,7 +41,9 @@ int CKavrimApp::RunWindow(CInstanceGuard& guard)
     // application window. Ending the window (finished) ends the run.
     QEventLoop loop;
     QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
+    LogWhenOnScreen(dlg);
     dlg.show();
+    StartStage("shown");
     loop.exec();
     return 0;
 }

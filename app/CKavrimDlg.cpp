@@ -29,6 +29,7 @@
 #include "machine/Roll.h"
 #include "platform/CRealFrameClock.h"
 #include "platform/CRetainedSurface.h"
+#include "platform/StartTimes.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 
@@ -46,8 +47,10 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
     BuildWidgets();
     ConnectParts();
     ConnectButtons();
+    StartStage("controls");
     icon = ApplicationIcon();
     SetUpToolTips(ui, machine);
+    StartStage("icon, tool tips");
     OnInitDialog();
 }
 
@@ -148,9 +151,11 @@ void CKavrimDlg::OnInitDialog()
         box.exec();
     }
     SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
+    StartStage("values");
 
     view.SetSizeChoice(settings.WindowSize());
     ApplyScale(view.ChosenScale());
+    StartStage("pictures");
     reelSpeed = 0;
     game.SetUpDisplays();
     EnableGameButtons(false);
@@ -158,6 +163,7 @@ void CKavrimDlg::OnInitDialog()
     game.ShowGreeting();
     StartTimer(2000);
     ReadMachine(view.Surface(), machine);
+    StartStage("displays");
 }
 
 void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
@@ -173,8 +179,8 @@ void CKavrimDlg::ApplyScale(qreal scale)
 {
     view.SetScale(scale);
     // Made at the machine's scale as well, so that a larger machine is drawn, not stretched.
-    pictures.Load(devicePixelRatioF() * scale);
-    view.PrepareAtScale(devicePixelRatioF());
+    pictures.Load(devicePixelRatioF(), scale);
+    view.PrepareAtScale(devicePixelRatioF(), pictures);
     view.Surface()->RequestFullRedraw();
 }
 
@@ -189,6 +195,8 @@ void CKavrimDlg::OnTimer()
 void CKavrimDlg::OnPaint()
 {
     game.DrawWholeMachine();
+    // Whatever else the cache lacks is drawn once the machine is on screen.
+    pictures.CompleteCacheWhenIdle();
 }
 
 void CKavrimDlg::OnSpeedCommand()

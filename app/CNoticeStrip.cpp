@@ -21,10 +21,11 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     setPalette(colours);
 
     setAccessibleName("Aviso");  // until it tells something
-    auto* icon = new QLabel(this);
+    // The warning sign is drawn when there is first something to tell: most runs never have.
+    icon = new QLabel(this);
     icon->setAccessibleName("Aviso");
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    icon->setFixedSize(iconSize, iconSize);
 
     label = new QLabel(this);
     label->setWordWrap(true);
@@ -54,6 +55,8 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
 
 void CNoticeStrip::Tell(const QString& text, const QString& details)
 {
+    if (icon->pixmap().isNull())
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon->size()));
     label->setText(text);
     setAccessibleName(text);
     setToolTip(details);

@@ -31,6 +31,7 @@ public:
     QToolButton* CloseButton() const { return closeButton; }
 
 private:
+    QLabel* icon;
     QLabel* label;
     QToolButton* closeButton;
     bool dismissed = false;

@@ -22,6 +22,10 @@ int main(int argc, char** argv)
     QTemporaryDir state;
     if (!state.isValid()) return 1;
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    // Nor their picture cache.
+    QTemporaryDir cache;
+    if (!cache.isValid()) return 1;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
 
     // The window tests read the program's own texts in Spanish, the language they are
     // written in, whatever the desktop running them speaks; the other languages are tested
