@@ -5,6 +5,7 @@
 #include "app/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStringList>
 
@@ -17,6 +18,12 @@
 #include "ui_KavrimDlg.h"
 
 namespace {
+
+// The names a screen reader says are the program's texts, in the player's language.
+QString Said(const char* spanish)
+{
+    return QCoreApplication::translate("Accessibility", spanish);
+}
 
 const char* const decorative = "kavrimDecorative";  // a property: a picture that tells nothing
 
@@ -49,7 +56,9 @@ QString PayLineReading(const CMachine& machine)
 
 QString UpperBoardReading(const CMachine& machine)
 {
-    const char* const rows[3] = {"Abajo", "En medio", "Arriba"};  // by level, 0 the bottom
+    const QString rows[3] = {Said(QT_TRANSLATE_NOOP("Accessibility", "Abajo")),
+                             Said(QT_TRANSLATE_NOOP("Accessibility", "En medio")),
+                             Said(QT_TRANSLATE_NOOP("Accessibility", "Arriba"))};  // by level, 0 the bottom
     QStringList lines;
     for (int level = 2; level >= 0; --level) {
         QStringList cells;
@@ -62,7 +71,7 @@ QString UpperBoardReading(const CMachine& machine)
 
 QString ReelButtonName(int reel, const QString& caption)
 {
-    const QString name = QString("Rodillo %1").arg(reel);
+    const QString name = Said(QT_TRANSLATE_NOOP("Accessibility", "Rodillo %1")).arg(reel);
     return caption.isEmpty() ? name : name + ", " + caption;
 }
 
@@ -71,14 +80,15 @@ void SetUpScreenReading(Ui::KavrimDlg& ui, QWidget* surface)
     [[maybe_unused]] static const bool roles = (QAccessible::installFactory(&ScreenReadingRoles), true);
 
     const auto name = [](QWidget* widget, const QString& text) { widget->setAccessibleName(text); };
-    name(ui.messageDisplay, QString::fromUtf8("Mensajes de la máquina"));
-    name(ui.prizeDisplay, "Premio");
+    name(ui.messageDisplay, Said(QT_TRANSLATE_NOOP("Accessibility", "Mensajes de la máquina")));
+    name(ui.prizeDisplay, Said(QT_TRANSLATE_NOOP("Accessibility", "Premio")));
     name(ui.megapotDisplay, "Megapot");
-    name(ui.bonusDisplay, QString::fromUtf8("Créditos de bono"));
-    name(ui.paidDisplay, "Cobros");
-    name(ui.playedDisplay, "Gastos");
+    name(ui.bonusDisplay, Said(QT_TRANSLATE_NOOP("Accessibility", "Créditos de bono")));
+    name(ui.paidDisplay, Said(QT_TRANSLATE_NOOP("Accessibility", "Cobros")));
+    name(ui.playedDisplay, Said(QT_TRANSLATE_NOOP("Accessibility", "Gastos")));
     QWidget* lamps[5] = {ui.lamp1Display, ui.lamp2Display, ui.lamp3Display, ui.lamp4Display, ui.lamp5Display};
-    for (int i = 0; i < 5; ++i) name(lamps[i], QString::fromUtf8("Lámpara %1 del megapot").arg(i + 1));
+    for (int i = 0; i < 5; ++i)
+        name(lamps[i], Said(QT_TRANSLATE_NOOP("Accessibility", "Lámpara %1 del megapot")).arg(i + 1));
     QPushButton* reelButtons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
     for (int i = 0; i < 3; ++i) name(reelButtons[i], ReelButtonName(i + 1, reelButtons[i]->text()));
     name(ui.banner, "Mirvo Slot");
@@ -86,10 +96,10 @@ void SetUpScreenReading(Ui::KavrimDlg& ui, QWidget* surface)
         separator->setProperty(decorative, true);
 
     // Over the pictures they read, in the client area's design pixels.
-    auto* reels = new CReadout(QString::fromUtf8("Línea de pago"), surface);
+    auto* reels = new CReadout(Said(QT_TRANSLATE_NOOP("Accessibility", "Línea de pago")), surface);
     reels->setObjectName("payLineReadout");
     reels->setGeometry(reelsLeft, reelsTop, 3 * symbolWidth, 3 * symbolHeight);
-    auto* board = new CReadout("Tablero superior", surface);
+    auto* board = new CReadout(Said(QT_TRANSLATE_NOOP("Accessibility", "Tablero superior")), surface);
     board->setObjectName("upperBoardReadout");
     board->setGeometry(boardLeft, boardTop, 3 * symbolWidth, 3 * symbolHeight);
 }

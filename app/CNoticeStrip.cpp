@@ -20,10 +20,10 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
 
-    setAccessibleName("Aviso");  // until it tells something
+    setAccessibleName(tr("Aviso"));  // until it tells something
     // The warning sign is drawn when there is first something to tell: most runs never have.
     icon = new QLabel(this);
-    icon->setAccessibleName("Aviso");
+    icon->setAccessibleName(tr("Aviso"));
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     icon->setFixedSize(iconSize, iconSize);
 

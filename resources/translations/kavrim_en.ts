@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Abajo</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>En medio</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Arriba</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Rodillo %1</source>
+        <translation>Reel %1</translation>
+    </message>
+    <message>
+        <source>Mensajes de la máquina</source>
+        <translation>Machine messages</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>Prize</translation>
+    </message>
+    <message>
+        <source>Créditos de bono</source>
+        <translation>Bonus credits</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <translation>Collected</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Lámpara %1 del megapot</source>
+        <translation>Megapot lamp %1</translation>
+    </message>
+    <message>
+        <source>Línea de pago</source>
+        <translation>Pay line</translation>
+    </message>
+    <message>
+        <source>Tablero superior</source>
+        <translation>Upper board</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>Acerca de Mirvo Slot</source>
@@ -169,6 +220,10 @@
     <message>
         <source>Cerrar el aviso</source>
         <translation>Close this notice</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -388,12 +443,24 @@
         <translation>The keyboard</translation>
     </message>
     <message>
-        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; y las &lt;b&gt;flechas&lt;/b&gt; pasan de un botón a otro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsan el botón marcado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; termina la partida en el acto, sin despedida; cerrar la ventana se despide con «Gracias por jugar!».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; abre esta guía, que puede quedarse abierta junto a la máquina.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and the &lt;b&gt;arrow keys&lt;/b&gt; move from one button to the next.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the highlighted button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; ends the session at once, without a goodbye; closing the window says “Thanks for playing!”.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; opens this guide, which can stay open beside the machine.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Cómo se juega</source>
         <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; y las &lt;b&gt;flechas&lt;/b&gt; pasan de un botón a otro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsan el botón marcado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; termina la partida en el acto, sin despedida; cerrar la ventana se despide con «Gracias por jugar!».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt;, o &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada, abre los menús.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; abre esta guía, que puede quedarse abierta junto a la máquina.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and the &lt;b&gt;arrow keys&lt;/b&gt; move from one button to the next.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the highlighted button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; ends the session at once, without a goodbye; closing the window says “Thanks for playing!”.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt;, or &lt;b&gt;Alt&lt;/b&gt; with the underlined letter, opens the menus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; opens this guide, which can stay open beside the machine.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Con un lector de pantalla</source>
+        <translation>With a screen reader</translation>
+    </message>
+    <message>
+        <source>La máquina se juega también con un lector de pantalla, como Orca en GNOME. Inicie la máquina como siempre: Qt activa la accesibilidad en cuanto hay un lector de pantalla en marcha. Se juega con el teclado, como arriba.</source>
+        <translation>The machine can also be played with a screen reader, such as Orca on GNOME. Start the game as usual: Qt turns accessibility on as soon as a screen reader is running. Play with the keyboard, as above.</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;Cada botón dice su nombre: JUGAR, COBRAR, JUEGO SUPERIOR y «Rodillo 1» a «Rodillo 3», con RETENCION o AVANCE cuando la máquina los ofrece.&lt;/li&gt;&lt;li&gt;Cada contador es un texto con su nombre: «Gastos», «Cobros», «Premio», «Créditos de bono», «Megapot», «Lámpara 1 del megapot» a «Lámpara 5 del megapot» y «Mensajes de la máquina», que dice lo que pasa. Se leen sin dejar los botones, con la revisión plana del lector (en Orca, 7, 8 y 9 del teclado numérico; en un portátil, Bloq Mayús con U, I y O). Cuando un contador cambia, el lector recibe su texto nuevo.&lt;/li&gt;&lt;li&gt;«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas del tablero, fila por fila, cuando el tablero se para.&lt;/li&gt;&lt;li&gt;Un aviso que aparece bajo el menú (los contadores no se pueden guardar) se lee al aparecer.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Every button says its name: JUGAR (play), COBRAR (collect), JUEGO SUPERIOR (upper game) and “Reel 1” to “Reel 3”, with RETENCION (hold) or AVANCE (nudge) when the machine offers them.&lt;/li&gt;&lt;li&gt;Every meter is a text with its name: “Played”, “Collected”, “Prize”, “Bonus credits”, “Megapot”, “Megapot lamp 1” to “Megapot lamp 5” and “Machine messages”, which says what is happening. They are read without leaving the buttons, with the screen reader’s flat review (in Orca, 7, 8 and 9 on the numeric keypad; on a laptop, Caps Lock with U, I and O). When a meter changes, the screen reader is sent its new text.&lt;/li&gt;&lt;li&gt;“Pay line” says the three symbols on the pay line, left to right, when the reels stop; “Upper board”, the board’s nine squares, row by row, when the board stops.&lt;/li&gt;&lt;li&gt;A notice that appears under the menu (the counters cannot be kept) is read as it appears.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
