@@ -8,6 +8,8 @@
 #include <ctime>
 #include <utility>
 
+#include <functional>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include "app/Accessibility.h"
 #include "app/CAboutDlg.h"
 #include "app/CGuideWindow.h"
 #include "app/CMetersWindow.h"
@@ -29,6 +32,7 @@
 #include "machine/Roll.h"
 #include "platform/CRealFrameClock.h"
 #include "platform/CRetainedSurface.h"
+#include "platform/StartTimes.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 
@@ -61,14 +65,17 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
         pace = session.replayPace;
         replay = std::make_unique<CReplayDriver>(session.replayFile, game, machine, reelSpeed, timer, pace);
         replay->onEnd = [this]() { OnReplayEnded(); };
+        replay->onStep = [this]() { ReadMachine(view.Surface(), machine); };
     }
     setWindowTitle(machineTitle);
     setWindowFlags(mainWindowFlags);
     BuildWidgets();
     ConnectParts();
     ConnectButtons();
+    StartStage("controls");
     icon = ApplicationIcon();
     SetUpToolTips(ui, machine);
+    StartStage("icon, tool tips");
     OnInitDialog();
 }
 
@@ -81,6 +88,7 @@ CKavrimDlg::~CKavrimDlg()
 void CKavrimDlg::BuildWidgets()
 {
     ui.setupUi(view.Surface());
+    SetUpScreenReading(ui, view.Surface());  // its readouts scale with the template's controls
     view.KeepDesign(ui);
     view.Surface()->fullRedraw = [this]() { OnPaint(); };
     view.SetUnscaledAbove(menus.Bar());
@@ -151,17 +159,12 @@ void CKavrimDlg::ConnectButtons()
         connect(button, &QPushButton::clicked, this, [this, input = input]() { Press(input); });
 }
 
+// A press runs to its end (spins included); then the readouts follow the machine.
 void CKavrimDlg::Press(SessionInput input)
 {
-    if (!replay) recording.Press(input);
-}
-
-void CKavrimDlg::OnTimer()
-{
-    if (replay)
-        replay->OnGameTimer();
-    else
-        recorder.Tick();
+    if (replay) return;
+    recording.Press(input);
+    ReadMachine(view.Surface(), machine);
 }
 
 void CKavrimDlg::OnInitDialog()
@@ -176,34 +179,37 @@ void CKavrimDlg::OnInitDialog()
         menus.RecordingAction()->setEnabled(false);
     } else {
         if (!values.LoadAndVerify(machine)) {
-            QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                            QMessageBox::Ok, this);
+            QMessageBox box(QMessageBox::NoIcon, "kavrim", tr("Manipulación en valores internos"), QMessageBox::Ok,
+                            this);
             box.setWindowFlags(boxFlags);
             box.exec();
         }
         SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
     }
+    StartStage("values");
 
     view.SetSizeChoice(settings.WindowSize());
     ApplyScale(view.ChosenScale());
+    StartStage("pictures");
     reelSpeed = 0;
     game.SetUpDisplays();
     EnableGameButtons(false);
     game.RefreshDisplays();
     game.ShowGreeting();
     StartTimer(startupSpinDelayMs);
+    ReadMachine(view.Surface(), machine);
+    StartStage("displays");
 }
 
 void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
 {
-    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(Shown(values.Path())),
+    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1").arg(Shown(values.Path())),
                       QString("%1: %2").arg(values.Path(), why));
 }
 
 void CKavrimDlg::OnCannotRecord(const QString& path, const QString& why)
 {
-    noticeStrip->Tell(QString::fromUtf8("No se puede grabar la partida en %1").arg(Shown(path)),
-                      QString("%1: %2").arg(path, why));
+    noticeStrip->Tell(tr("No se puede grabar la partida en %1").arg(Shown(path)), QString("%1: %2").arg(path, why));
 }
 
 void CKavrimDlg::OnReplayEnded()
@@ -219,9 +225,19 @@ void CKavrimDlg::ApplyScale(qreal scale)
 {
     view.SetScale(scale);
     // Made at the machine's scale as well, so that a larger machine is drawn, not stretched.
-    pictures.Load(devicePixelRatioF() * scale);
-    view.PrepareAtScale(devicePixelRatioF());
+    pictures.Load(devicePixelRatioF(), scale);
+    view.PrepareAtScale(devicePixelRatioF(), pictures);
     view.Surface()->RequestFullRedraw();
+}
+
+void CKavrimDlg::OnTimer()
+{
+    if (replay) {
+        replay->OnGameTimer();
+        return;
+    }
+    recorder.Tick();
+    ReadMachine(view.Surface(), machine);
 }
 
 // The full redraw from the machine, when the window is first shown or restored. Lit cells,
@@ -229,6 +245,8 @@ void CKavrimDlg::ApplyScale(qreal scale)
 void CKavrimDlg::OnPaint()
 {
     game.DrawWholeMachine();
+    // Whatever else the cache lacks is drawn once the machine is on screen.
+    pictures.CompleteCacheWhenIdle();
 }
 
 void CKavrimDlg::OnSpeedCommand()
@@ -292,11 +310,20 @@ void CKavrimDlg::OnFullScreenCommand()
     }
 }
 
+void CKavrimDlg::OnComeForward()
+{
+    if (view.FullScreen()) OnFullScreenCommand();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void CKavrimDlg::OnCloseWindow()
 {
     const FadeWay fade = FadeWayOfPlatform();
     if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
-    QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
+    QMessageBox farewell(QMessageBox::Information, windowTitle(), tr("Gracias por jugar!"), QMessageBox::Ok, this);
     farewell.setWindowFlags(boxFlags);
     farewell.exec();
 
@@ -400,5 +427,9 @@ void CKavrimDlg::EnableGameButtons(bool enable)
 void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 {
     const QString text = QString::fromLocal8Bit(caption);
-    for (QPushButton* button : {ui.reel1Button, ui.reel2Button, ui.reel3Button}) button->setText(text);
+    QPushButton* buttons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setText(text);
+        buttons[i]->setAccessibleName(ReelButtonName(i + 1, text));
+    }
 }

@@ -72,6 +72,7 @@ void CReplayDriver::Stop()
 
 void CReplayDriver::Next()
 {
+    if (onStep) onStep();
     if (!Running()) {
         pause.stop();
         if (!ended && onEnd) {
@@ -92,11 +93,11 @@ void CReplayDriver::Next()
 QString CReplayDriver::Status() const
 {
     using State = CSessionReplay::State;
-    if (stopped) return QString::fromUtf8("repetición detenida");
-    if (!file || replay.Now() == State::Unreadable) return QString::fromUtf8("repetición interrumpida");
-    if (replay.Now() == State::Ended) return QString::fromUtf8("repetición terminada");
-    if (replay.Now() == State::Diverged) return QString::fromUtf8("la repetición se aparta de la grabación");
-    QString status = QString::fromUtf8("repetición de %1").arg(QFileInfo(path).fileName());
+    if (stopped) return tr("repetición detenida");
+    if (!file || replay.Now() == State::Unreadable) return tr("repetición interrumpida");
+    if (replay.Now() == State::Ended) return tr("repetición terminada");
+    if (replay.Now() == State::Diverged) return tr("la repetición se aparta de la grabación");
+    QString status = tr("repetición de %1").arg(QFileInfo(path).fileName());
     if (pace != 1.0) status += QString::fromUtf8(" ×%1").arg(pace);
     return status;
 }
@@ -104,11 +105,11 @@ QString CReplayDriver::Status() const
 QString CReplayDriver::Notice() const
 {
     if (replay.Now() == CSessionReplay::State::Diverged)
-        return QString::fromUtf8("La repetición se aparta de la grabación en la jugada %1 (línea %2)")
+        return tr("La repetición se aparta de la grabación en la jugada %1 (línea %2)")
             .arg(replay.DivergedPlay())
             .arg(replay.DivergedLine());
     if (!file || replay.Now() == CSessionReplay::State::Unreadable)
-        return QString::fromUtf8("No se puede leer la sesión %1").arg(QFileInfo(path).fileName());
+        return tr("No se puede leer la sesión %1").arg(QFileInfo(path).fileName());
     return QString();
 }
 

@@ -23,6 +23,8 @@ class CMachine;
 // runs, or after a short pause while it stands still. The player's own presses and the
 // ticks the file does not ask for never reach the game.
 class CReplayDriver : public QObject {
+    Q_OBJECT
+
 public:
     // Between two inputs while the game timer stands still, at the recorded pace.
     static constexpr int pauseMs = 400;
@@ -50,8 +52,9 @@ public:
     QString Notice() const;
     QString Details() const;
 
-    // Called once, when the replay has ended, diverged, met a line it cannot read or was
-    // stopped.
+    // Called after every tick and input replayed; and once, when the replay has ended,
+    // diverged, met a line it cannot read or was stopped.
+    std::function<void()> onStep;
     std::function<void()> onEnd;
 
 private:

@@ -11,7 +11,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
+#include <QTranslator>
 
+#include "app/Language.h"
 #include "game/CSessionReader.h"
 
 namespace {
@@ -40,16 +42,37 @@ std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitStatu
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
+    // The application, and with it the installed catalogues, comes later: the help reads
+    // the desktop's catalogue itself.
+    QTranslator catalogue;
+    LoadDesktopCatalogue(catalogue);
+    const auto text = [&catalogue](const char* spanish) {
+        const QString translated = catalogue.translate("CommandLine", spanish);
+        return translated.isEmpty() ? QString::fromUtf8(spanish) : translated;
+    };
+
     QCommandLineParser parser;
-    parser.setApplicationDescription("Mirvo Slot Machine, a Spanish-style fruit machine.");
-    const QCommandLineOption help({"h", "help"}, "Shows this help and ends.");
-    const QCommandLineOption version({"v", "version"}, "Shows the version and ends.");
-    const QCommandLineOption values("values", "Keeps the machine's counters in FILE.", "FILE");
-    const QCommandLineOption record("record", "Records the session into FILE.", "FILE");
+    parser.setApplicationDescription(
+        text(QT_TRANSLATE_NOOP("CommandLine", "Mirvo Slot Machine, una máquina tragaperras de bar española.")));
+    const QCommandLineOption help({"h", "help"},
+                                  text(QT_TRANSLATE_NOOP("CommandLine", "Muestra esta ayuda y termina.")));
+    const QCommandLineOption version({"v", "version"},
+                                     text(QT_TRANSLATE_NOOP("CommandLine", "Muestra la versión y termina.")));
+    const QCommandLineOption values(
+        "values", text(QT_TRANSLATE_NOOP("CommandLine", "Guarda los contadores de la máquina en FILE.")), "FILE");
+    const QCommandLineOption record("record", text(QT_TRANSLATE_NOOP("CommandLine", "Graba la partida en FILE.")),
+                                    "FILE");
     const QCommandLineOption replay(
-        "replay", "Plays the session recorded in FILE in the window, from its own counters, saving nothing.", "FILE");
+        "replay",
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Repite en la ventana la partida grabada en FILE, desde sus propios contadores, sin "
+                               "guardar nada.")),
+        "FILE");
     const QCommandLineOption replaySpeed(
-        "replay-speed", QString("Replays X times faster than it was played (1 to %1).").arg(fastestReplayPace), "X");
+        "replay-speed",
+        text(QT_TRANSLATE_NOOP("CommandLine", "Repite X veces más deprisa de lo que se jugó (de 1 a %1)."))
+            .arg(fastestReplayPace),
+        "X");
     parser.addOptions({help, version, values, record, replay, replaySpeed});
 
     if (!parser.parse(arguments)) {
@@ -60,8 +83,13 @@ std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitStatu
         return std::nullopt;
     }
     if (parser.isSet(help)) {
-        // The parser names the program from the application, which does not exist yet.
-        std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "kavrim")), stdout);
+        // The parser names the program from the application, which does not exist yet, and
+        // its own headings come from a catalogue that is not installed yet.
+        QString helpText = parser.helpText().replace("<executable_name>", "kavrim");
+        helpText.replace("Usage:", text(QT_TRANSLATE_NOOP("CommandLine", "Uso:")));
+        helpText.replace("Options:", text(QT_TRANSLATE_NOOP("CommandLine", "Opciones:")));
+        helpText.replace("[options]", text(QT_TRANSLATE_NOOP("CommandLine", "[opciones]")));
+        std::fputs(qPrintable(helpText), stdout);
         exitStatus = 0;
         return std::nullopt;
     }

@@ -15,7 +15,7 @@ CSessionRecorder::CSessionRecorder(CKavrimGame& game, const CMachine& machine, i
 void CSessionRecorder::RecordInto(std::unique_ptr<CSessionWriter> into)
 {
     writer = std::move(into);
-    stopped.clear();
+    stopped = "";
     begun = false;
     ticksInAll = ticks;
 }

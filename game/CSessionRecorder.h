@@ -42,7 +42,7 @@ private:
     const CMachine& machine;
     int& reelSpeed;
     std::unique_ptr<CSessionWriter> writer;
-    std::string stopped;  // why recording stopped on its own
+    const char* stopped = "";  // why recording stopped on its own
     bool begun = false;
     long long ticks = 0;       // since the last input
     long long ticksInAll = 0;  // since the recording began

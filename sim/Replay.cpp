@@ -10,9 +10,9 @@
 #include "game/CKavrimGame.h"
 #include "game/CSessionReader.h"
 #include "game/CSessionReplay.h"
+#include "game/CSilentPresentation.h"
 #include "game/Pacing.h"
 #include "machine/CMachine.h"
-#include "sim/CSilentPresentation.h"
 #include "sim/Report.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -226,7 +228,7 @@ TEST_F(SessionRecordingTest, ARecordingThatCannotBeWrittenIsToldOnceAndTheGamePl
     EXPECT_TRUE(dlg->NoticeStrip()->isVisible());
     EXPECT_EQ(dlg->NoticeStrip()->Text(),
               QString::fromUtf8("No se puede grabar la partida en %1").arg(choice.recordFile));
-    EXPECT_EQ(dlg->NoticeStrip()->toolTip(), choice.recordFile + ": File too large");
+    EXPECT_EQ(dlg->NoticeStrip()->toolTip(), choice.recordFile + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)));
     QTest::mouseClick(dlg->NoticeStrip()->CloseButton(), Qt::LeftButton);
     PaidPlays(10);
     ::setrlimit(RLIMIT_FSIZE, &previous);

@@ -20,9 +20,9 @@
 #include "game/CSessionReader.h"
 #include "game/CSessionReplay.h"
 #include "game/CSessionWriter.h"
+#include "game/CSilentPresentation.h"
 #include "game/Pacing.h"
 #include "machine/CMachine.h"
-#include "sim/CSilentPresentation.h"
 
 namespace {
 

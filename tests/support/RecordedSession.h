@@ -17,11 +17,11 @@
 #include "game/CKavrimGame.h"
 #include "game/CSessionRecorder.h"
 #include "game/CSessionReplay.h"
+#include "game/CSilentPresentation.h"
 #include "game/Pacing.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
-#include "sim/CSilentPresentation.h"
 
 struct RecordedGame {
     CMachine machine;
