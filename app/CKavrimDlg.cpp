@@ -380,6 +380,7 @@ void CKavrimDlg::LoadPictures(qreal screenRatio)
     load(litUpperSymbolPictures, litUpperSymbolSlots, upperSymbolCount);
     load(&lampOffPicture, &::lampOffPicture, 1);
     load(&lampOnPicture, &::lampOnPicture, 1);
+    load(payLineMarkerPictures, payLineMarkerPicture, 2);
     load(payPanelPictures, payPanelSlots, baseSymbolCount);
 
     // The labels show their pictures at the screen's ratio: machineScale times larger.
@@ -480,6 +481,7 @@ void CKavrimDlg::ReleasePictures()
     release(litSymbolPictures);
     release(litUpperSymbolPictures);
     release(payPanelPictures);
+    release(payLineMarkerPictures);
     lampOffPicture = QPixmap();
     lampOnPicture = QPixmap();
 }

@@ -103,6 +103,7 @@ public:
     QPixmap litUpperSymbolPictures[upperSymbolCount];
     QPixmap lampOffPicture;
     QPixmap lampOnPicture;
+    QPixmap payLineMarkerPictures[2];
     QPixmap payPanelPictures[baseSymbolCount];
     QIcon icon;
 

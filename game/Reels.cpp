@@ -17,10 +17,11 @@ namespace {
 
 constexpr int reelTop = 300;
 constexpr int rowHeight = 60;
+constexpr int reelWidth = 90;
 
 int ColumnX(int reel)
 {
-    return 225 + 90 * (reel - 1);
+    return 225 + reelWidth * (reel - 1);
 }
 
 }  // namespace
@@ -35,6 +36,15 @@ void CKavrimGame::DrawReel(int reel)
         if (symbol < 0 || symbol >= baseSymbolCount) continue;  // the cell keeps what it showed
         presentation.DrawPicture(baseSymbolPicture[symbol], ColumnX(reel), reelTop + (2 - slot) * rowHeight);
     }
+}
+
+void CKavrimGame::DrawPayLine()
+{
+    if (!shows) return;
+    const int marker = payLineMarkerPicture[PrizeShows() ? 1 : 0];
+    const int payLineTop = reelTop + rowHeight;  // the middle row
+    presentation.DrawPicture(marker, ColumnX(1) - payLineMarkerWidth, payLineTop);
+    presentation.DrawPicture(marker, ColumnX(3) + reelWidth, payLineTop);
 }
 
 void CKavrimGame::DrawAllReels()
