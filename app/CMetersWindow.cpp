@@ -8,10 +8,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/CKavrimDlg.h"
+#include "app/CloseBox.h"
 #include "machine/PayTable.h"
 
 namespace {
@@ -60,14 +60,11 @@ CMetersWindow::CMetersWindow(CKavrimDlg& dlg) : QWidget(&dlg, Qt::Window), dlg(d
     path->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AddRow(fileRows, "Se puede guardar", "saving");
 
-    auto* close = new QDialogButtonBox;
-    connect(close->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lifetime);
     layout->addWidget(run);
     layout->addWidget(file);
-    layout->addWidget(close);
+    layout->addWidget(MakeCloseBox(*this));
 
     // The machine changes under the window while it is open.
     refresh.setInterval(500);
