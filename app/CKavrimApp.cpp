@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "app/CKavrimDlg.h"
+#include "app/QtSpanish.h"
 
 CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -16,6 +17,7 @@ CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(appId);
     setDesktopFileName(appId);
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", appId);
+    SpeakSpanish(*this);
 }
 
 int CKavrimApp::InitInstance()

@@ -32,6 +32,7 @@
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
 #include "app/SoundSettings.h"
+#include "app/TitleRoom.h"
 #include "app/ToolTips.h"
 #include "app/ValuesLocation.h"
 #include "app/ValuesLog.h"
@@ -460,6 +461,7 @@ void CKavrimDlg::OnCloseWindow()
     if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
     QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
     farewell.setWindowFlags(boxFlags);
+    MakeRoomForTitle(farewell);
     farewell.exec();
 
     // The game is over for the player: no tick runs behind a window that is fading away.

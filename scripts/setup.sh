@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland qt6-translations-l10n
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/QtSpanish.h"
+
 // The window tests need one application for the whole run, as the program has.
 int main(int argc, char** argv)
 {
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
 
     QApplication app(argc, argv);
+    // As the program does: Qt's own words in Spanish.
+    SpeakSpanish(app);
     // The player's settings stay out of reach: the windows keep theirs in a scratch folder.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

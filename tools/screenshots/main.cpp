@@ -5,13 +5,16 @@
 // kavrim-screenshots FOLDER: plays the real main window into each situation a player should
 // see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
 // the three features and their arrow-head messages) and saves a PNG of the window for
-// each, one as the payoff sound starts; then the guide and the meters window. For every situation it searches a seed on a bare copy of the machine, then seeds
-// Roll and presses the same handlers the buttons call, so the window reaches it for sure.
+// each, one as the payoff sound starts and one of the lit pay line at twice the size; then
+// the guide, the meters window, the speed dialog and the farewell. For every situation it
+// searches a seed on a bare copy of the machine, then seeds Roll and presses the same
+// handlers the buttons call, so the window reaches it for sure.
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QScreen>
@@ -22,6 +25,7 @@
 #include "app/CGuideWindow.h"
 #include "app/CKavrimDlg.h"
 #include "app/CMetersWindow.h"
+#include "app/QtSpanish.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
@@ -88,11 +92,33 @@ public:
     void Shoot(const char* name, QWidget* window = nullptr)
     {
         Run(60);
-        const QString path = folder + "/" + name + ".png";
-        const bool saved = (window ? window : &dlg)->grab().save(path);
-        std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
-                    QString(dlg.ui.display1055->storedText()).toLocal8Bit().constData());
-        std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
+        Save(name, (window ? window : &dlg)->grab());
+    }
+
+    // The dialog that `open` runs, photographed from the screen with the frame the window
+    // manager gives it (its title too), then ended.
+    void ShootDialog(const char* name, const std::function<void()>& open)
+    {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            Run(300);  // framed and painted
+            const QRect frame = dialog->frameGeometry();
+            Save(name, dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()));
+            dialog->done(QDialog::Accepted);
+        });
+        poll.start(20);
+        open();
+    }
+
+    // A part of the client area, in design pixels, at the machine's scale of the moment.
+    void ShootPart(const char* name, const QRect& design)
+    {
+        const qreal scale = dlg.machineScale;
+        Save(name, dlg.surface->grab(
+                       QRectF(QPointF(design.topLeft()) * scale, QSizeF(design.size()) * scale).toAlignedRect()));
     }
 
     // Back to idle: a base prize collected, an upper prize exchanged step by step, a
@@ -114,6 +140,15 @@ public:
     }
 
 private:
+    void Save(const char* name, const QPixmap& picture)
+    {
+        const QString path = folder + "/" + name + ".png";
+        const bool saved = picture.save(path);
+        std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
+                    QString(dlg.ui.display1055->storedText()).toLocal8Bit().constData());
+        std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
+    }
+
     CKavrimDlg& dlg;
     QString folder;
 };
@@ -138,6 +173,7 @@ int main(int argc, char** argv)
                                           0, 1);
     if (status >= 0) return status;
     QApplication app(argc, argv);
+    SpeakSpanish(app);
     const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
     QDir().mkpath(out);
 
@@ -166,6 +202,10 @@ int main(int argc, char** argv)
     shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
     dlg->OnTimer();
     shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    // The pay line's markers lit, at twice the size.
+    dlg->ApplyScale(2.0);
+    shooter.ShootPart("03-pay-line-lit-200", QRect(200, 290, 320, 200));
+    dlg->ApplyScale(dlg->ChosenScale());
     dlg->photoOfWaitedSound = out + "/03-during-payoff-sound.png";
     dlg->game.OnCollect();
     shooter.Shoot("03-after-collect");
@@ -224,6 +264,11 @@ int main(int argc, char** argv)
     shooter.Shoot("16-guide-whole", guide);
     dlg->OnMetersCommand();
     shooter.Shoot("17-meters", dlg->findChild<CMetersWindow*>());
+
+    // The speed dialog, and the farewell, whose box is wide enough for its whole title.
+    shooter.ShootDialog("18-speed", [&]() { dlg->OnSpeedCommand(); });
+    dlg->fadeStepMilliseconds = 0;
+    shooter.ShootDialog("19-farewell", [&]() { dlg->close(); });
 
     dlg.reset();
     return ok ? 0 : 1;
