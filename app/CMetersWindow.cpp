@@ -10,16 +10,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/CKavrimDlg.h"
+#include "app/CValuesKeeper.h"
 #include "app/CloseBox.h"
+#include "app/MoneyText.h"
+#include "machine/CMachine.h"
 #include "machine/PayTable.h"
 
 namespace {
-
-QString Euros(double euros)
-{
-    return QString::asprintf("%.2f €", euros);
-}
 
 // One read-only row: the caption and a label named after what it shows.
 QLabel* AddRow(QFormLayout* form, const char* caption, const char* name)
@@ -34,7 +31,8 @@ QLabel* AddRow(QFormLayout* form, const char* caption, const char* name)
 
 }  // namespace
 
-CMetersWindow::CMetersWindow(CKavrimDlg& dlg) : QWidget(&dlg, Qt::Window), dlg(dlg)
+CMetersWindow::CMetersWindow(QWidget* parent, const CMachine& machine, const CValuesKeeper& values)
+    : QWidget(parent, Qt::Window), machine(machine), values(values)
 {
     setWindowTitle("Contadores");
 
@@ -74,23 +72,22 @@ CMetersWindow::CMetersWindow(CKavrimDlg& dlg) : QWidget(&dlg, Qt::Window), dlg(d
 
 void CMetersWindow::Refresh()
 {
-    const CMachine& m = dlg.machine;
+    const CMachine& m = machine;
     const auto set = [this](const char* name, const QString& text) { findChild<QLabel*>(name)->setText(text); };
     // The counters count 0.20 units: every play is one unit staked, and what was paid is
     // counted in units as the payments moved them.
     set("plays", QString::number(m.totalPlays));
-    set("played", Euros(m.totalPlays * stakeEuros));
-    set("paid", Euros(m.paidUnits * stakeEuros));
+    set("played", EurosWithUnit(m.totalPlays * stakeEuros));
+    set("paid", EurosWithUnit(m.paidUnits * stakeEuros));
     set("return",
         m.totalPlays > 0 ? QString::asprintf("%.2f %%", 100.0 * m.paidUnits / m.totalPlays) : QString::fromUtf8("—"));
-    set("bank", Euros(m.Bank()));
+    set("bank", EurosWithUnit(m.Bank()));
     set("bonus", QString::number(m.bonus));
-    set("megapot", Euros(m.megapot));
-    set("runPaid", Euros(m.moneyPaid));
-    set("runPlayed", Euros(m.moneyPlayed));
-    set("file", dlg.ValuesFilePath());
-    set("saving",
-        dlg.ValuesSaveWorks() ? QString::fromUtf8("sí") : QString::fromUtf8("no: los contadores no se guardan"));
+    set("megapot", EurosWithUnit(m.megapot));
+    set("runPaid", EurosWithUnit(m.moneyPaid));
+    set("runPlayed", EurosWithUnit(m.moneyPlayed));
+    set("file", values.Path());
+    set("saving", values.SaveWorks() ? QString::fromUtf8("sí") : QString::fromUtf8("no: los contadores no se guardan"));
 }
 
 QString CMetersWindow::Figure(const char* name) const

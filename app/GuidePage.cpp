@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/MoneyText.h"
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
 #include "machine/Symbols.h"
@@ -15,11 +16,6 @@
 #include "resources/Pictures.h"
 
 namespace {
-
-QString Euros(double euros)
-{
-    return QString::asprintf("%.2f", euros);
-}
 
 QString Spanish(const char* text)
 {

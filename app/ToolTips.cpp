@@ -7,20 +7,17 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "app/CKavrimDlg.h"
+#include "app/MoneyText.h"
+#include "machine/CMachine.h"
 #include "machine/PayTable.h"
+#include "ui_KavrimDlg.h"
 
 namespace {
-
-QString Euros(double euros)
-{
-    return QString::asprintf("%.2f", euros);
-}
 
 // Answers a lamp's tooltip from the machine at the moment the pointer rests on it.
 class CLampTips : public QObject {
 public:
-    CLampTips(CKavrimDlg& dlg, QWidget* lamps[5]) : QObject(&dlg), dlg(dlg)
+    CLampTips(const CMachine& machine, QWidget* lamps[5]) : QObject(lamps[0]->parentWidget()), machine(machine)
     {
         for (int i = 0; i < 5; ++i) {
             this->lamps[i] = lamps[i];
@@ -35,14 +32,14 @@ protected:
         for (int i = 0; i < 5; ++i) {
             if (watched != lamps[i]) continue;
             const auto* help = static_cast<QHelpEvent*>(event);
-            QToolTip::showText(help->globalPos(), LampToolTip(dlg.machine, i), lamps[i]);
+            QToolTip::showText(help->globalPos(), LampToolTip(machine, i), lamps[i]);
             return true;
         }
         return false;
     }
 
 private:
-    CKavrimDlg& dlg;
+    const CMachine& machine;
     QWidget* lamps[5] = {};
 };
 
@@ -59,9 +56,8 @@ QString LampToolTip(const CMachine& machine, int lamp)
                      .arg(Euros(megapotPaysFrom));
 }
 
-void SetUpToolTips(CKavrimDlg& dlg)
+void SetUpToolTips(Ui::KavrimDlg& ui, const CMachine& machine)
 {
-    Ui::KavrimDlg& ui = dlg.ui;
     const auto tip = [](QWidget* widget, const char* text) { widget->setToolTip(QString::fromUtf8(text)); };
     tip(ui.playButton, "Jugar: una jugada, o doblar el premio que se muestra");
     tip(ui.collectButton, "Cobrar el premio (un premio superior, de paso en paso)");
@@ -70,12 +66,12 @@ void SetUpToolTips(CKavrimDlg& dlg)
     tip(ui.reel3Button, "Rodillo 3: retenerlo o avanzarlo cuando la máquina lo ofrece");
     tip(ui.upperButton, "Juego superior: jugar un crédito de bono, cambiar un paso por créditos o parar una "
                         "sorpresa");
-    tip(ui.display1055, "Mensajes de la máquina");
-    tip(ui.display1057, "Premio");
-    tip(ui.display1094, "Megapot");
-    tip(ui.display1058, "Créditos de bono");
-    tip(ui.display1095, "Cobros: lo cobrado en esta partida");
-    tip(ui.display1096, "Gastos: lo jugado en esta partida");
-    QWidget* lamps[5] = {ui.display1056, ui.display1070, ui.display1071, ui.display1083, ui.display1093};
-    new CLampTips(dlg, lamps);
+    tip(ui.messageDisplay, "Mensajes de la máquina");
+    tip(ui.prizeDisplay, "Premio");
+    tip(ui.megapotDisplay, "Megapot");
+    tip(ui.bonusDisplay, "Créditos de bono");
+    tip(ui.paidDisplay, "Cobros: lo cobrado en esta partida");
+    tip(ui.playedDisplay, "Gastos: lo jugado en esta partida");
+    QWidget* lamps[5] = {ui.lamp1Display, ui.lamp2Display, ui.lamp3Display, ui.lamp4Display, ui.lamp5Display};
+    new CLampTips(machine, lamps);
 }

@@ -9,7 +9,10 @@
 class CMachine;
 
 // The machine's long-term counters, the reels and the board, kept between runs as 25
-// decimal lines ending in a check value, in a file named "KRVMvalues.ram".
+// decimal lines ending in a check value, in a file named valuesFileName.
+
+// The values file's name, wherever it is kept.
+inline constexpr const char* valuesFileName = "KRVMvalues.ram";
 
 // What a load found at the path.
 enum class ValuesLoad {

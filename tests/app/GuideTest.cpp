@@ -29,10 +29,10 @@ QString Euros(double euros)
     return QString::asprintf("%.2f", euros);
 }
 
-QStringList MenuItems(CKavrimDlg& dlg, const char* menu)
+QStringList MenuItems(CTestedDlg& dlg, const char* menu)
 {
     QStringList items;
-    for (QAction* top : dlg.menuBar->actions())
+    for (QAction* top : dlg.MenuBar()->actions())
         if (QString(top->text()).remove(u'&') == menu)
             for (QAction* item : top->menu()->actions()) items << QString(item->text()).remove(u'&');
     return items;
@@ -70,9 +70,9 @@ TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
 
     dlg->StopTimer();
     dlg->OnTimer();  // the start-up spin enables the buttons
-    const int plays = dlg->machine.totalPlays;
-    QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-    EXPECT_EQ(dlg->machine.totalPlays, plays + 1);
+    const int plays = dlg->Machine().totalPlays;
+    QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
+    EXPECT_EQ(dlg->Machine().totalPlays, plays + 1);
     EXPECT_TRUE(guide->isVisible());
 
     // A second F1 brings the same window back, not another one.

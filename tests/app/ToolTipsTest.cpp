@@ -19,12 +19,12 @@ using ToolTipsTest = WindowFixture;
 TEST_F(ToolTipsTest, EveryDisplayAndButtonSaysWhatItIs)
 {
     Open();
-    Ui::KavrimDlg& ui = dlg->ui;
+    Ui::KavrimDlg& ui = dlg->Widgets();
     const std::pair<QWidget*, const char*> named[] = {
-        {ui.display1057, "Premio"},    {ui.display1094, "Megapot"},   {ui.display1058, "Créditos de bono"},
-        {ui.display1095, "Cobros"},    {ui.display1096, "Gastos"},    {ui.display1055, "Mensajes"},
-        {ui.playButton, "Jugar"},      {ui.collectButton, "Cobrar"},  {ui.upperButton, "Juego superior"},
-        {ui.reel1Button, "Rodillo 1"}, {ui.reel2Button, "Rodillo 2"}, {ui.reel3Button, "Rodillo 3"},
+        {ui.prizeDisplay, "Premio"},   {ui.megapotDisplay, "Megapot"}, {ui.bonusDisplay, "Créditos de bono"},
+        {ui.paidDisplay, "Cobros"},    {ui.playedDisplay, "Gastos"},   {ui.messageDisplay, "Mensajes"},
+        {ui.playButton, "Jugar"},      {ui.collectButton, "Cobrar"},   {ui.upperButton, "Juego superior"},
+        {ui.reel1Button, "Rodillo 1"}, {ui.reel2Button, "Rodillo 2"},  {ui.reel3Button, "Rodillo 3"},
     };
     for (const auto& [widget, words] : named)
         EXPECT_TRUE(widget->toolTip().startsWith(QString::fromUtf8(words))) << widget->toolTip().toStdString();
@@ -55,11 +55,11 @@ TEST(LampToolTipTest, SaysWhatTheLampPaysNow)
 TEST_F(ToolTipsTest, ALampAnswersWithItsValueOfTheMoment)
 {
     Open();
-    dlg->machine.megapotLamps[4] = 3;
-    QWidget* lamp = dlg->ui.display1093;
+    dlg->Machine().megapotLamps[4] = 3;
+    QWidget* lamp = dlg->Widgets().lamp5Display;
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), lamp->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(lamp, &help);
-    EXPECT_EQ(QToolTip::text(), LampToolTip(dlg->machine, 4));
+    EXPECT_EQ(QToolTip::text(), LampToolTip(dlg->Machine(), 4));
     EXPECT_TRUE(QToolTip::text().contains("12.00"));
     QToolTip::hideText();
 }

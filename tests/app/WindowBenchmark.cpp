@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/CKavrimDlg.h"
+#include "tests/app/CTestedDlg.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ void WindowOnScreen(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto start = Clock::now();
-        CKavrimDlg dlg;
+        CTestedDlg dlg;
         dlg.show();
         if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
         QApplication::processEvents();
         state.SetIterationTime(Seconds(Clock::now() - start));
-        dlg.timer.stop();
+        dlg.Timer().stop();
     }
 }
 BENCHMARK(WindowOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -52,23 +52,23 @@ BENCHMARK(WindowOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 // One full spin at a given reel speed, on the real frame clock.
 void SpinAll(benchmark::State& state)
 {
-    CKavrimDlg dlg;
+    CTestedDlg dlg;
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
-    dlg.timer.stop();
-    dlg.reelSpeed = static_cast<int>(state.range(0));
+    dlg.Timer().stop();
+    dlg.ReelSpeed() = static_cast<int>(state.range(0));
     long long flushes = 0;
     double busy = 0, wall = 0;
     for (auto _ : state) {
-        const long long before = dlg.surface->Flushes();
+        const long long before = dlg.Surface()->Flushes();
         const double cpu = ProcessorSeconds();
         const auto start = Clock::now();
-        dlg.game.SpinAll();
+        dlg.Game().SpinAll();
         const double took = Seconds(Clock::now() - start);
         state.SetIterationTime(took);
         busy += ProcessorSeconds() - cpu;
         wall += took;
-        flushes += dlg.surface->Flushes() - before;
+        flushes += dlg.Surface()->Flushes() - before;
     }
     state.counters["flushes_per_s"] = static_cast<double>(flushes) / wall;
     state.counters["cpu_percent"] = 100.0 * busy / wall;
@@ -78,10 +78,10 @@ BENCHMARK(SpinAll)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMi
 // The idle window once the greeting has settled: the share of one core it keeps using.
 void IdleWindow(benchmark::State& state)
 {
-    CKavrimDlg dlg;
+    CTestedDlg dlg;
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
-    dlg.timer.stop();
+    dlg.Timer().stop();
     QTest::qWait(3000);
     double busy = 0, wall = 0;
     for (auto _ : state) {
@@ -97,7 +97,7 @@ void IdleWindow(benchmark::State& state)
     // In the units of /proc/PID/stat, as a player would measure it: ticks in 10 s.
     state.counters["cpu_ticks_per_10s"] = 10.0 * busy / wall * static_cast<double>(sysconf(_SC_CLK_TCK));
     // Nothing plays: no audio stream may be left running.
-    state.counters["sound_output_open"] = dlg.sound.OutputOpen() ? 1 : 0;
+    state.counters["sound_output_open"] = dlg.Sound().OutputOpen() ? 1 : 0;
 }
 BENCHMARK(IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -29,6 +29,7 @@
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
+#include "platform/CRetainedSurface.h"
 #include "platform/ToolArguments.h"
 #include "sim/CSilentPresentation.h"
 
@@ -39,6 +40,15 @@ namespace {
 class CPhotographedDlg : public CKavrimDlg {
 public:
     using CKavrimDlg::CKavrimDlg;
+    // What the tour steers and reads.
+    using CKavrimDlg::ApplyScale;
+    using CKavrimDlg::Game;
+    using CKavrimDlg::Machine;
+    using CKavrimDlg::ReelSpeed;
+    using CKavrimDlg::SetFadeStepMilliseconds;
+    using CKavrimDlg::Surface;
+    using CKavrimDlg::View;
+    using CKavrimDlg::Widgets;
     QString photoOfWaitedSound;  // the file to save the next time, then empty
 
 protected:
@@ -60,22 +70,22 @@ using Wanted = std::function<bool(const CMachine&)>;
 
 class CShooter {
 public:
-    CShooter(CKavrimDlg& dlg, QString folder) : dlg(dlg), folder(std::move(folder)) {}
+    CShooter(CPhotographedDlg& dlg, QString folder) : dlg(dlg), folder(std::move(folder)) {}
 
     // Seeds Roll so that steps, pressed on the window from where it stands, end as wanted.
     bool Reach(const char* what, const Steps& steps, const Wanted& wanted)
     {
         for (unsigned int seed = 1; seed < 200000; ++seed) {
-            CMachine bare = dlg.machine;
-            int speed = dlg.reelSpeed;
+            CMachine bare = dlg.Machine();
+            int speed = dlg.ReelSpeed();
             CSilentPresentation silent;
             CKavrimGame game(bare, speed, silent, DisplaySet{});
             SeedRoll(seed);
             steps(game);
             if (!wanted(bare)) continue;
             SeedRoll(seed);
-            steps(dlg.game);
-            return wanted(dlg.machine);
+            steps(dlg.Game());
+            return wanted(dlg.Machine());
         }
         std::fprintf(stderr, "no seed reaches %s\n", what);
         return false;
@@ -116,8 +126,9 @@ public:
     // A part of the client area, in design pixels, at the machine's scale of the moment.
     void ShootPart(const char* name, const QRect& design)
     {
-        const qreal scale = dlg.machineScale;
-        Save(name, dlg.surface->grab(
+        const qreal scale = dlg.View().Scale();
+        Run(60);
+        Save(name, dlg.Surface()->grab(
                        QRectF(QPointF(design.topLeft()) * scale, QSizeF(design.size()) * scale).toAlignedRect()));
     }
 
@@ -126,13 +137,13 @@ public:
     void Settle()
     {
         for (int presses = 0; presses < 60; ++presses) {
-            CMachine& m = dlg.machine;
+            CMachine& m = dlg.Machine();
             if (m.baseState == BasePrizeShowing || m.baseState == BasePrizeRaised)
-                dlg.game.OnCollect();
+                dlg.Game().OnCollect();
             else if (m.baseState == BaseHoldsOffered || m.baseState == BaseNudgesOffered)
-                dlg.game.OnPlay();
+                dlg.Game().OnPlay();
             else if (m.upperState != UpperIdle)
-                dlg.game.OnUpperButton();
+                dlg.Game().OnUpperButton();
             else
                 break;
         }
@@ -145,11 +156,11 @@ private:
         const QString path = folder + "/" + name + ".png";
         const bool saved = picture.save(path);
         std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
-                    QString(dlg.ui.display1055->storedText()).toLocal8Bit().constData());
+                    QString(dlg.Widgets().messageDisplay->storedText()).toLocal8Bit().constData());
         std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
     }
 
-    CKavrimDlg& dlg;
+    CPhotographedDlg& dlg;
     QString folder;
 };
 
@@ -186,7 +197,7 @@ int main(int argc, char** argv)
     start.potUnits = 625;
     start.bonus = 40;
     start.megapot = 28;
-    SaveValues(start, CKavrimDlg::valuesFile);
+    SaveValues(start, valuesFileName);
 
     auto dlg = std::make_unique<CPhotographedDlg>(std::make_unique<CInstantFrameClock>());
     dlg->show();
@@ -199,15 +210,15 @@ int main(int argc, char** argv)
     // A win, its panel blinking between the next rung and BONUS, then collected.
     ok &= shooter.Reach("a win", Play, [](const CMachine& m) { return m.baseState == BasePrizeShowing; });
     dlg->OnTimer();
-    shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    shooter.Shoot(dlg->Machine().ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
     dlg->OnTimer();
-    shooter.Shoot(dlg->machine.ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    shooter.Shoot(dlg->Machine().ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
     // The pay line's markers lit, at twice the size.
     dlg->ApplyScale(2.0);
     shooter.ShootPart("03-pay-line-lit-200", QRect(200, 290, 320, 200));
-    dlg->ApplyScale(dlg->ChosenScale());
+    dlg->ApplyScale(dlg->View().ChosenScale());
     dlg->photoOfWaitedSound = out + "/03-during-payoff-sound.png";
-    dlg->game.OnCollect();
+    dlg->Game().OnCollect();
     shooter.Shoot("03-after-collect");
 
     ok &= shooter.Reach("holds", Play, [](const CMachine& m) { return m.baseState == BaseHoldsOffered; });
@@ -225,14 +236,14 @@ int main(int argc, char** argv)
     ok &= shooter.Reach("the megapot", Upper, [](const CMachine& m) { return m.upperState == UpperMegapot; });
     shooter.Run(350);
     shooter.Shoot("07-megapot-lamps-running");
-    dlg->game.OnUpperButton();
+    dlg->Game().OnUpperButton();
     shooter.Shoot("08-megapot-stopped");
     shooter.Settle();
 
     ok &= shooter.Reach("the hunt", Upper, [](const CMachine& m) { return m.upperState == UpperHunt; });
     shooter.Run(500);
     shooter.Shoot("09-hunt-running");
-    dlg->game.OnUpperButton();
+    dlg->Game().OnUpperButton();
     shooter.Shoot("10-hunt-found");
     shooter.Settle();
 
@@ -240,8 +251,8 @@ int main(int argc, char** argv)
                         [](const CMachine& m) { return m.upperState == UpperLightLine && m.linesToLight >= 2; });
     shooter.Run(300);
     shooter.Shoot("11-light-the-line-running");
-    while (dlg->machine.upperState == UpperLightLine) {
-        dlg->game.OnUpperButton();
+    while (dlg->Machine().upperState == UpperLightLine) {
+        dlg->Game().OnUpperButton();
         shooter.Run(250);
     }
     shooter.Shoot("12-light-the-line-arrow");
@@ -250,7 +261,7 @@ int main(int argc, char** argv)
     ok &= shooter.Reach("multiply", Upper, [](const CMachine& m) { return m.upperState == UpperMultiply; });
     shooter.Run(1100);
     shooter.Shoot("13-multiply-running");
-    dlg->game.OnUpperButton();
+    dlg->Game().OnUpperButton();
     shooter.Shoot("14-multiply-arrow");
     shooter.Settle();
 
@@ -267,7 +278,7 @@ int main(int argc, char** argv)
 
     // The speed dialog, and the farewell, whose box is wide enough for its whole title.
     shooter.ShootDialog("18-speed", [&]() { dlg->OnSpeedCommand(); });
-    dlg->fadeStepMilliseconds = 0;
+    dlg->SetFadeStepMilliseconds(0);
     shooter.ShootDialog("19-farewell", [&]() { dlg->close(); });
 
     dlg.reset();
