@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "app/CAboutDlg.h"
@@ -54,7 +55,7 @@ CKavrimDlg::~CKavrimDlg()
     timer.stop();
 }
 
-// The machine from the template, under the menu bar and the notice strip.
+// The machine from the template, under the menu bar, which makes room for the notice strip.
 void CKavrimDlg::BuildWidgets()
 {
     ui.setupUi(view.Surface());
@@ -67,8 +68,7 @@ void CKavrimDlg::BuildWidgets()
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(menus.Bar());
-    noticeStrip = new CNoticeStrip(this);
-    layout->addWidget(noticeStrip);
+    noticeStrip = new CNoticeStrip(menus.Bar());
     layout->addWidget(view.Cabinet());
 }
 
@@ -155,7 +155,7 @@ void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
     QString shown = values.Path();
     const QString home = QDir::homePath();
     if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
-    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
+    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en"), shown,
                       QString("%1: %2").arg(values.Path(), why));
 }
 
@@ -221,6 +221,7 @@ void CKavrimDlg::OnFullScreenCommand()
     view.SetFullScreen(!view.FullScreen());
     menus.FullScreenAction()->setChecked(view.FullScreen());
     if (view.FullScreen()) {
+        placeBeforeFullScreen = geometry().topLeft();
         // The window lets go of its fixed size; the cabinet centres the machine on black.
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
         setMinimumSize(0, 0);
@@ -233,6 +234,10 @@ void CKavrimDlg::OnFullScreenCommand()
         menus.Bar()->show();
         ApplyScale(view.ChosenScale());
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Window managers put a window that leaves full screen at the screen's corner, its
+        // title bar off the screen: it goes back where it stood. The place is the client
+        // area's, as the frame is not back yet to be measured.
+        windowHandle()->setPosition(placeBeforeFullScreen);
     }
 }
 
@@ -258,9 +263,14 @@ void CKavrimDlg::closeEvent(QCloseEvent* event)
 }
 
 // A focused button takes Enter itself and presses. Enter that reaches the window ends it,
-// as Escape does, at once and without a farewell.
+// as Escape does, at once and without a farewell; in full screen Escape only leaves it.
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
+    // In full screen, Escape is the way out of it, back to the window.
+    if (view.FullScreen() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OnFullScreenCommand();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             accept();

@@ -56,10 +56,11 @@ public:
     // start.
     void OnSizeCommand(int choice);
     // "Opciones" / "Pantalla completa" and F11: the machine alone on the screen, centred at
-    // the largest size that fits, on black; again, back to the window.
+    // the largest size that fits, on black; again (or Escape), back to the window, where it
+    // stood.
     void OnFullScreenCommand();
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
-    // Enter end the window without it.
+    // Enter end the window without it (Escape in full screen only leaves full screen).
     void OnCloseWindow();
 
     // What the handler sequences draw, play and time with.
@@ -110,7 +111,7 @@ private:
     void ConnectParts();
     void ConnectButtons();
     void OnInitDialog();
-    // Tells the player, in the strip under the menu bar, that the counters cannot be kept.
+    // Tells the player, in the strip in the menu bar, that the counters cannot be kept.
     void OnCountersCannotBeKept(const QString& why);
     DisplaySet Displays();
 
@@ -124,7 +125,7 @@ private:
     Ui::KavrimDlg ui;
     CMachineView view;
     CMenus menus;
-    CNoticeStrip* noticeStrip = nullptr;  // between the menu bar and the machine
+    CNoticeStrip* noticeStrip = nullptr;  // in the menu bar, right of the menus
     QTimer timer;                         // the one game timer
     QIcon icon;
 
@@ -138,6 +139,7 @@ private:
     C_Cifrax playedDisplay;
     CKavrimGame game;
 
+    QPoint placeBeforeFullScreen;  // of the client area, on the screen
     CGuideWindow* guide = nullptr;
     CMetersWindow* meters = nullptr;
     int fadeStepMilliseconds = 3;

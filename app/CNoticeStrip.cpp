@@ -4,12 +4,23 @@
 
 #include "app/CNoticeStrip.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolButton>
 
-CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
+namespace {
+
+constexpr int gapAfterMenus = 12;
+
+}  // namespace
+
+CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar), bar(bar)
 {
     setObjectName("noticeStrip");
     setAutoFillBackground(true);
@@ -19,16 +30,19 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::WindowText, QColor(0x3A, 0x2E, 0x00));
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
+    // Drawn in its own colours, not in the button colours of the bar it stands in.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
 
     label = new QLabel(this);
-    label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a player may copy the path
     label->setFocusPolicy(Qt::NoFocus);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // shortened, never widened
 
     closeButton = new QToolButton(this);
     closeButton->setText(QString::fromUtf8("\u2715"));
@@ -42,19 +56,26 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     });
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 3, 4, 3);
+    layout->setContentsMargins(6, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(icon);
     layout->addWidget(label, 1);
-    layout->addWidget(closeButton, 0, Qt::AlignTop);
+    layout->addWidget(closeButton);
+
+    bar->installEventFilter(this);
     hide();
 }
 
-void CNoticeStrip::Tell(const QString& text, const QString& details)
+void CNoticeStrip::Tell(const QString& told, const QString& place, const QString& details)
 {
-    label->setText(text);
-    setToolTip(details);
-    if (!dismissed) show();
+    says = told;
+    where = place;
+    setToolTip(Text() + "\n" + details);
+    FitText();
+    if (dismissed) return;
+    Place();
+    show();
+    raise();
 }
 
 void CNoticeStrip::Withdraw()
@@ -62,7 +83,29 @@ void CNoticeStrip::Withdraw()
     hide();
 }
 
-QString CNoticeStrip::Text() const
+bool CNoticeStrip::eventFilter(QObject* watched, QEvent* event)
 {
-    return label->text();
+    if (watched == bar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) Place();
+    return false;
+}
+
+void CNoticeStrip::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    FitText();
+}
+
+void CNoticeStrip::Place()
+{
+    int left = 0;
+    for (QAction* menu : bar->actions()) left = std::max(left, bar->actionGeometry(menu).right() + 1);
+    left += gapAfterMenus;
+    setGeometry(left, 0, std::max(0, bar->width() - left), bar->height());
+}
+
+void CNoticeStrip::FitText()
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString lead = says + ' ';
+    label->setText(lead + metrics.elidedText(where, Qt::ElideMiddle, label->width() - metrics.horizontalAdvance(lead)));
 }

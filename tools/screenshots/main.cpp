@@ -6,9 +6,11 @@
 // see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
 // the three features and their arrow-head messages) and saves a PNG of the window for
 // each, one as the payoff sound starts and one of the lit pay line at twice the size; then
-// the guide, the meters window, the speed dialog and the farewell. For every situation it
-// searches a seed on a bare copy of the machine, then seeds Roll and presses the same
-// handlers the buttons call, so the window reaches it for sure.
+// the guide, the meters window, a tooltip, the window at 150 %, in full screen and back,
+// the notice that the counters cannot be kept, the speed dialog and the farewell. Run it
+// on a desktop (an X server with a window manager) to see the windows framed. For every
+// situation it searches a seed on a bare copy of the machine, then seeds Roll and presses
+// the same handlers the buttons call, so the window reaches it for sure.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,10 +19,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/CGuideWindow.h"
 #include "app/CKavrimDlg.h"
@@ -114,13 +119,39 @@ public:
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             poll.stop();
-            Run(300);  // framed and painted
+            // Framed (where a window manager frames it) and painted.
+            for (int waited = 0; waited < 1000 && dialog->frameGeometry() == dialog->geometry(); waited += 50) Run(50);
+            Run(300);
             const QRect frame = dialog->frameGeometry();
             Save(name, dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()));
             dialog->done(QDialog::Accepted);
         });
         poll.start(20);
         open();
+    }
+
+    // The screen around the window's frame (all of it when `margin` is negative): what a
+    // player sees of the window, its frame, and what stands over it, a tooltip.
+    void ShootScreen(const char* name, int margin = 40)
+    {
+        Run(300);
+        const QRect whole = dlg.screen()->geometry();
+        const QRect around =
+            margin < 0 ? whole : dlg.frameGeometry().adjusted(-margin, -margin, margin, margin) & whole;
+        Save(name, dlg.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height()));
+    }
+
+    // The pointer rests at the middle of `target`: the widget really under it there is asked
+    // for its tooltip, as Qt asks it.
+    void Hover(QWidget* target)
+    {
+        QWidget* area = target->parentWidget();
+        const QPoint middle = target->geometry().center();
+        QWidget* under = area->childAt(middle);
+        if (!under) under = area;
+        const QPoint at = under->mapFrom(area, middle);
+        QHelpEvent help(QEvent::ToolTip, at, under->mapToGlobal(at));
+        QApplication::sendEvent(under, &help);
     }
 
     // A part of the client area, in design pixels, at the machine's scale of the moment.
@@ -188,8 +219,10 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
     QDir().mkpath(out);
 
-    // A machine with a full bank and credits, in a folder of its own.
+    // A machine with a full bank and credits, in a folder of its own, and the sizes it is
+    // shown at kept out of the player's settings.
     QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QDir::setCurrent(folder.path());
     CMachine start;
     start.totalPlays = 3125;
@@ -275,11 +308,44 @@ int main(int argc, char** argv)
     shooter.Shoot("16-guide-whole", guide);
     dlg->OnMetersCommand();
     shooter.Shoot("17-meters", dlg->findChild<CMetersWindow*>());
+    guide->close();
+    dlg->findChild<CMetersWindow*>()->close();
+
+    // The pointer on GASTOS, whose frame once took the pointer from it.
+    dlg->activateWindow();
+    shooter.Run(500);  // activated: a tooltip shown before would go with the activation
+    shooter.Hover(dlg->Widgets().playedDisplay);
+    shooter.ShootScreen("18-tooltip-gastos");
+    QToolTip::hideText();
+
+    // Larger, the window stays whole on its screen; in full screen and back, it stands where
+    // it stood. Photographed from the screen, frame and all.
+    dlg->move(dlg->screen()->availableGeometry().center());
+    shooter.Run(300);
+    dlg->OnSizeCommand(150);
+    shooter.ShootScreen("19-size-150-on-screen", -1);
+    dlg->OnSizeCommand(100);
+    shooter.Run(300);
+    dlg->OnFullScreenCommand();
+    shooter.ShootScreen("20-full-screen", -1);
+    dlg->OnFullScreenCommand();
+    shooter.ShootScreen("21-full-screen-left", -1);
+
+    // The counters cannot be kept: the notice takes the menu bar's free room, and the
+    // machine does not move.
+    {
+        QDir(folder.path()).mkdir("not-a-file");
+        CPhotographedDlg unkept(std::make_unique<CInstantFrameClock>(), nullptr, folder.path() + "/not-a-file");
+        unkept.show();
+        CShooter::Run(500);
+        unkept.StopTimer();
+        CShooter(unkept, out).Shoot("22-notice");
+    }
 
     // The speed dialog, and the farewell, whose box is wide enough for its whole title.
-    shooter.ShootDialog("18-speed", [&]() { dlg->OnSpeedCommand(); });
+    shooter.ShootDialog("23-speed", [&]() { dlg->OnSpeedCommand(); });
     dlg->SetFadeStepMilliseconds(0);
-    shooter.ShootDialog("19-farewell", [&]() { dlg->close(); });
+    shooter.ShootDialog("24-farewell", [&]() { dlg->close(); });
 
     dlg.reset();
     return ok ? 0 : 1;
