@@ -17,13 +17,13 @@
 
 CGuideWindow::CGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser(this))
 {
-    setWindowTitle(QString::fromUtf8("Cómo se juega"));
+    setWindowTitle(tr("Cómo se juega"));
     browser->setOpenLinks(false);
     browser->setLineWrapMode(QTextEdit::WidgetWidth);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser);
-    layout->addWidget(MakeCloseBox(*this));
+    layout->addWidget(MakeCloseBox(*this, tr("Cerrar")));
 
     // A comfortable reading size in the font's own measure, so it grows with the font.
     const QFontMetrics metrics(font());

@@ -12,9 +12,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/CMachinePictures.h"
 #include "platform/CRetainedSurface.h"
 #include "resources/PictureIds.h"
-#include "resources/Pictures.h"
 #include "ui_KavrimDlg.h"
 
 namespace {
@@ -70,19 +70,13 @@ void CMachineView::SetScale(qreal newScale)
         display->SetCellScale(scale);
 }
 
-void CMachineView::PrepareAtScale(qreal screenRatio)
+void CMachineView::PrepareAtScale(qreal screenRatio, CMachinePictures& pictures)
 {
-    // The labels show their pictures at the screen's ratio: `scale` times larger.
-    auto onLabel = [&](int resource) {
-        QPixmap picture = RenderPicture(resource, screenRatio * scale);
-        picture.setDevicePixelRatio(screenRatio);
-        return picture;
-    };
-    const QPixmap separator = onLabel(separatorPicture);
+    const QPixmap separator = pictures.ForLabel(separatorPicture, screenRatio);
     ui->separatorAboveMessage->setPixmap(separator);
     ui->separatorBelowMessage->setPixmap(separator);
     ui->separatorBelowReels->setPixmap(separator);
-    ui->banner->setPixmap(onLabel(bannerPicture));
+    ui->banner->setPixmap(pictures.ForLabel(bannerPicture, screenRatio));
 
     surface->Prepare(screenRatio, scale);
 }

@@ -13,6 +13,7 @@
 
 #include "app/SizeChoice.h"
 
+class CMachinePictures;
 class CRetainedSurface;
 class QWidget;
 namespace Ui {
@@ -43,7 +44,7 @@ public:
     void SetScale(qreal scale);
     // The separators and the banner made anew at the scale, so they stay sharp, and the
     // surface made ready at the screen's ratio. The window redraws the machine afterwards.
-    void PrepareAtScale(qreal screenRatio);
+    void PrepareAtScale(qreal screenRatio, CMachinePictures& pictures);
     qreal Scale() const { return scale; }
 
     // The player's size choice (app/SizeChoice.h).

@@ -34,9 +34,12 @@ CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar), bar(bar)
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
 
-    auto* icon = new QLabel(this);
+    setAccessibleName("Aviso");  // until it tells something
+    // The warning sign is drawn when there is first something to tell: most runs never have.
+    icon = new QLabel(this);
+    icon->setAccessibleName("Aviso");
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    icon->setFixedSize(iconSize, iconSize);
 
     label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
@@ -47,8 +50,8 @@ CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar), bar(bar)
     closeButton = new QToolButton(this);
     closeButton->setText(QString::fromUtf8("\u2715"));
     closeButton->setAutoRaise(true);
-    closeButton->setToolTip("Cerrar el aviso");
-    closeButton->setAccessibleName("Cerrar el aviso");
+    closeButton->setToolTip(tr("Cerrar el aviso"));
+    closeButton->setAccessibleName(tr("Cerrar el aviso"));
     closeButton->setFocusPolicy(Qt::NoFocus);  // Tab keeps moving between the game's buttons
     connect(closeButton, &QToolButton::clicked, this, [this]() {
         dismissed = true;
@@ -66,10 +69,13 @@ CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar), bar(bar)
     hide();
 }
 
-void CNoticeStrip::Tell(const QString& told, const QString& place, const QString& details)
+void CNoticeStrip::Tell(const QString& told, const QString& where, const QString& details)
 {
-    says = told;
-    where = place;
+    if (icon->pixmap().isNull())
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon->size()));
+    text = told;
+    place = where;
+    setAccessibleName(Text());
     setToolTip(Text() + "\n" + details);
     FitText();
     if (dismissed) return;
@@ -106,6 +112,6 @@ void CNoticeStrip::Place()
 void CNoticeStrip::FitText()
 {
     const QFontMetrics metrics = label->fontMetrics();
-    const QString lead = says + ' ';
-    label->setText(lead + metrics.elidedText(where, Qt::ElideMiddle, label->width() - metrics.horizontalAdvance(lead)));
+    const int room = label->width() - metrics.horizontalAdvance(text.arg(QString()));
+    label->setText(text.arg(metrics.elidedText(place, Qt::ElideMiddle, room)));
 }

@@ -15,17 +15,22 @@ class QToolButton;
 // the machine's own message line and without moving the machine: it takes the bar's free
 // room and nothing else. It shows one notice at a time, its place shortened in the middle
 // where the room is short (the whole of it and the details in its tooltip); once the
-// player has closed it, it stays closed for the rest of the run.
+// player has closed it, it stays closed for the rest of the run. To a screen reader it is
+// an alert named by its whole text, read when it appears.
 class CNoticeStrip : public QFrame {
+    Q_OBJECT
+
 public:
     explicit CNoticeStrip(QMenuBar* bar);
 
-    // Shows "`says` `where`" (with details for the tooltip), unless the player has closed it.
-    void Tell(const QString& says, const QString& where, const QString& details);
+    // Shows `text` with `place` for its %1 (with details for the tooltip), unless the player
+    // has closed it.
+    void Tell(const QString& text, const QString& place, const QString& details);
     // The matter is settled: the strip goes, and comes back when something is told again.
     void Withdraw();
 
-    QString Text() const { return says + ' ' + where; }
+    // The whole text, its place unshortened.
+    QString Text() const { return text.arg(place); }
     bool Dismissed() const { return dismissed; }
     QToolButton* CloseButton() const { return closeButton; }
 
@@ -39,9 +44,10 @@ private:
     void FitText();
 
     QMenuBar* bar;
+    QLabel* icon;
     QLabel* label;
     QToolButton* closeButton;
-    QString says;
-    QString where;
+    QString text;
+    QString place;
     bool dismissed = false;
 };

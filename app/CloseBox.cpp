@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QShortcut>
 
-QDialogButtonBox* MakeCloseBox(QWidget& window)
+QDialogButtonBox* MakeCloseBox(QWidget& window, const QString& close)
 {
     auto* box = new QDialogButtonBox;
-    QObject::connect(box->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, &window,
+    QObject::connect(box->addButton(close, QDialogButtonBox::RejectRole), &QPushButton::clicked, &window,
                      &QWidget::close);
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &window), &QShortcut::activated, &window,
                      &QWidget::close);

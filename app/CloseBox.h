@@ -5,8 +5,10 @@
 #pragma once
 
 class QDialogButtonBox;
+class QString;
 class QWidget;
 
-// The foot of a window that stays open beside the machine: one "Cerrar" button. It closes
-// the window, and so does Escape anywhere in it, as in the machine's dialogs.
-QDialogButtonBox* MakeCloseBox(QWidget& window);
+// The foot of a window that stays open beside the machine: one button, "Cerrar" in the
+// window's words. It closes the window, and so does Escape anywhere in it, as in the
+// machine's dialogs.
+QDialogButtonBox* MakeCloseBox(QWidget& window, const QString& close);

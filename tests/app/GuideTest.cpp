@@ -24,9 +24,11 @@ namespace {
 
 using GuideTest = WindowFixture;
 
+// Money as Spanish writes it, the language the window tests run in: "1,20 €" (the plain
+// text of the page has a plain space where the page has a non-breaking one).
 QString Euros(double euros)
 {
-    return QString::asprintf("%.2f", euros);
+    return QString::asprintf("%.2f", euros).replace(u'.', u',') + QString::fromUtf8(" €");
 }
 
 QStringList MenuItems(CTestedDlg& dlg, const char* menu)
@@ -117,24 +119,20 @@ TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
     CGuideWindow window;
     const QString text = window.Browser()->toPlainText();
 
-    QStringList wanted = {Euros(stakeEuros) + QString::fromUtf8(" €"), Euros(upperStepEuros),
-                          Euros(megapotPaysFrom) + QString::fromUtf8(" €"), QString::number(collectAtOnceAboveBonus)};
-    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
-        wanted << Euros(basePrizes[symbol]) + QString::fromUtf8(" €");
-    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree})
-        wanted << Euros(UpperSymbolPrize(symbol)) + QString::fromUtf8(" €");
+    QStringList wanted = {Euros(stakeEuros), Euros(upperStepEuros), Euros(megapotPaysFrom),
+                          QString::number(collectAtOnceAboveBonus)};
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol) wanted << Euros(basePrizes[symbol]);
+    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree}) wanted << Euros(UpperSymbolPrize(symbol));
     wanted << QString::fromUtf8("%1 créditos de bono").arg(bonusPerExchangedStep);
     for (const QString& figure : wanted) EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
 
     // Each rung: its prize, the raised prize and the chance of the draw.
-    const QString euro = QString::fromUtf8(" €");
     for (const LadderRung& rung : gambleLadder)
-        EXPECT_TRUE(
-            HasRow(text, {Euros(rung.from) + euro, Euros(rung.to) + euro, QString("%1 %").arg(99 - rung.limit)}))
+        EXPECT_TRUE(HasRow(text, {Euros(rung.from), Euros(rung.to), QString("%1 %").arg(99 - rung.limit)}))
             << rung.from;
     // What a lost gamble gives, by LoseGamble: 8.00 gives 11 credits, 80.00 gives 101.
-    EXPECT_TRUE(HasRow(text, {"8.00" + euro, "20.00" + euro, "9 %", QString::fromUtf8("11 créditos")}));
-    EXPECT_TRUE(HasRow(text, {"80.00" + euro, QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
+    EXPECT_TRUE(HasRow(text, {Euros(8), Euros(20), "9 %", QString::fromUtf8("11 créditos")}));
+    EXPECT_TRUE(HasRow(text, {Euros(80), QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
 
     for (const char* words : {"COBROS", "GASTOS", "RETENCION", "AVANCES", "COBRAR", "JUEGO SUPERIOR", "MEGAPOT",
                               "CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA", "Tab", "Escape", "Espacio"})
@@ -155,7 +153,7 @@ TEST(GuidePageTest, CountsAgreeInNumber)
     }
     EXPECT_GT(counts, 10);
     // Losing a gamble on 0.80 gives one credit.
-    EXPECT_TRUE(HasRow(text, {"0.80 €", "1.60 €", "39 %", QString::fromUtf8("1 crédito")}));
+    EXPECT_TRUE(HasRow(text, {Euros(0.8), Euros(1.6), "39 %", QString::fromUtf8("1 crédito")}));
 }
 
 // What a new player asks in the first minutes has its answer in the guide.
@@ -163,7 +161,7 @@ TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
 {
     CGuideWindow window;
     const QString text = window.Browser()->toPlainText().simplified();
-    const char* const answers[] = {
+    const QString answers[] = {
         // where the meters are, as drawn
         "PREMIO, la cifra grande arriba a la izquierda",
         "BONUS, a la izquierda, en medio",
@@ -173,11 +171,13 @@ TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
         "Paga solo la fila del centro",
         "JUGAR no hace una jugada nueva, sino que se juega ese premio",
         // why a new machine pays little, from its bank's rules
-        "De cada 5 jugadas, 4 ponen sus 0.20 € en la banca",
+        QString::fromUtf8("De cada 5 jugadas, 4 ponen sus %1 en la banca").arg(Euros(0.2)),
         "las primeras 25 jugadas no pueden ganar nada",
-        "desde la jugada 26, con 4.20 € en la banca, la máquina sortea un premio en 10 de cada 100",
-        "desde la jugada 2501, con 400.20 € en la banca, la máquina sortea un premio en 40 de cada 100",
-        "80.00 €, no puede salir antes de la jugada 501",
+        QString::fromUtf8("desde la jugada 26, con %1 en la banca, la máquina sortea un premio en 10 de cada 100")
+            .arg(Euros(4.2)),
+        QString::fromUtf8("desde la jugada 2501, con %1 en la banca, la máquina sortea un premio en 40 de cada 100")
+            .arg(Euros(400.2)),
+        QString::fromUtf8("%1, no puede salir antes de la jugada 501").arg(Euros(80)),
         // every key
         "M quita y devuelve el sonido",
         "F1 abre esta guía",
@@ -186,7 +186,7 @@ TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
         "F11 o Escape vuelven a la ventana",
         "En la ventana, Escape termina la partida en el acto",
     };
-    for (const char* answer : answers) EXPECT_TRUE(text.contains(QString::fromUtf8(answer))) << answer;
+    for (const QString& answer : answers) EXPECT_TRUE(text.contains(answer)) << answer.toStdString();
 }
 
 // Every picture the text shows is one of the machine's, drawn at the window's pixel ratio

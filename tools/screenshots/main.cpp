@@ -7,10 +7,11 @@
 // the three features and their arrow-head messages) and saves a PNG of the window for
 // each, one as the payoff sound starts and one of the lit pay line at twice the size; then
 // the guide, the meters window, a tooltip, the window at 150 %, in full screen and back,
-// the notice that the counters cannot be kept, the speed dialog and the farewell. Run it
-// on a desktop (an X server with a window manager) to see the windows framed. For every
-// situation it searches a seed on a bare copy of the machine, then seeds Roll and presses
-// the same handlers the buttons call, so the window reaches it for sure.
+// the notice that the counters cannot be kept, the speed dialog and the farewell; then the
+// window, its menus, the guide and the meters once more in English. Run it on a desktop
+// (an X server with a window manager) to see the windows framed. For every situation it
+// searches a seed on a bare copy of the machine, then seeds Roll and presses the same
+// handlers the buttons call, so the window reaches it for sure.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QHelpEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,13 +34,13 @@
 #include "app/CGuideWindow.h"
 #include "app/CKavrimDlg.h"
 #include "app/CMetersWindow.h"
-#include "app/QtSpanish.h"
+#include "app/Language.h"
+#include "game/CSilentPresentation.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
 #include "platform/CRetainedSurface.h"
 #include "platform/ToolArguments.h"
-#include "sim/CSilentPresentation.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ public:
     using CKavrimDlg::ApplyScale;
     using CKavrimDlg::Game;
     using CKavrimDlg::Machine;
+    using CKavrimDlg::MenuBar;
     using CKavrimDlg::ReelSpeed;
     using CKavrimDlg::SetFadeStepMilliseconds;
     using CKavrimDlg::Surface;
@@ -215,7 +220,7 @@ int main(int argc, char** argv)
                                           0, 1);
     if (status >= 0) return status;
     QApplication app(argc, argv);
-    SpeakSpanish(app);
+    SpeakLanguage(QLocale(QLocale::Spanish));
     const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
     QDir().mkpath(out);
 
@@ -346,6 +351,33 @@ int main(int argc, char** argv)
     shooter.ShootDialog("23-speed", [&]() { dlg->OnSpeedCommand(); });
     dlg->SetFadeStepMilliseconds(0);
     shooter.ShootDialog("24-farewell", [&]() { dlg->close(); });
+
+    dlg.reset();
+
+    // The window again in English: its menus, the guide and the counters in the player's
+    // language, the machine's own words as the cabinet prints them.
+    SpeakLanguage(QLocale(QLocale::English));
+    dlg = std::make_unique<CPhotographedDlg>(std::make_unique<CInstantFrameClock>());
+    dlg->show();
+    CShooter::Run(500);
+    dlg->StopTimer();
+    CShooter english(*dlg, out);
+    english.Shoot("25-window-english");
+    for (QAction* menu : dlg->MenuBar()->actions()) {
+        dlg->MenuBar()->setActiveAction(menu);
+        CShooter::Run(200);
+        const QString name = "26-menu-english-" + menu->text().remove('&').toLower();
+        english.Shoot(name.toUtf8().constData(), menu->menu());
+        menu->menu()->close();
+    }
+    dlg->OnGuideCommand();
+    guide = dlg->findChild<CGuideWindow*>();
+    english.Shoot("27-guide-english", guide);
+    const int englishHeight = static_cast<int>(guide->Browser()->document()->size().height());
+    guide->resize(guide->width(), guide->height() + englishHeight - guide->Browser()->viewport()->height());
+    english.Shoot("28-guide-whole-english", guide);
+    dlg->OnMetersCommand();
+    english.Shoot("29-meters-english", dlg->findChild<CMetersWindow*>());
 
     dlg.reset();
     return ok ? 0 : 1;
