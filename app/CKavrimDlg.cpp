@@ -263,6 +263,9 @@ void CKavrimDlg::OnFullScreenCommand()
         // title bar off the screen: it goes back where it stood. The place is the client
         // area's, as the frame is not back yet to be measured.
         windowHandle()->setPosition(placeBeforeFullScreen);
+        // The window manager may place it after that, as it takes the window back: for a
+        // moment, the window keeps going back to its place.
+        sinceFullScreenLeft.start();
     }
 }
 
@@ -312,6 +315,14 @@ void CKavrimDlg::keyPressEvent(QKeyEvent* event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+void CKavrimDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    constexpr qint64 settleMilliseconds = 1000;
+    if (!sinceFullScreenLeft.isValid() || sinceFullScreenLeft.elapsed() > settleMilliseconds) return;
+    if (geometry().topLeft() != placeBeforeFullScreen) windowHandle()->setPosition(placeBeforeFullScreen);
 }
 
 void CKavrimDlg::changeEvent(QEvent* event)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
 
@@ -112,6 +113,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -148,7 +150,8 @@ private:
     C_Cifrax playedDisplay;
     CKavrimGame game;
 
-    QPoint placeBeforeFullScreen;  // of the client area, on the screen
+    QPoint placeBeforeFullScreen;       // of the client area, on the screen
+    QElapsedTimer sinceFullScreenLeft;  // since the window left full screen
     CGuideWindow* guide = nullptr;
     CMetersWindow* meters = nullptr;
     int fadeStepMilliseconds = 3;
