@@ -76,7 +76,7 @@ void CNoticeStrip::Tell(const QString& told, const QString& where, const QString
     text = told;
     place = where;
     setAccessibleName(Text());
-    setToolTip(Text() + "\n" + details);
+    setToolTip(details);  // the whole place is in the details
     FitText();
     if (dismissed) return;
     Place();
