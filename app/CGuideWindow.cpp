@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/CloseBox.h"
 #include "app/GuidePage.h"
 #include "resources/Pictures.h"
 
@@ -21,12 +21,9 @@ CGuideWindow::CGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), brows
     browser->setOpenLinks(false);
     browser->setLineWrapMode(QTextEdit::WidgetWidth);
 
-    auto* close = new QDialogButtonBox;
-    connect(close->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser);
-    layout->addWidget(close);
+    layout->addWidget(MakeCloseBox(*this, tr("Cerrar")));
 
     // A comfortable reading size in the font's own measure, so it grows with the font.
     const QFontMetrics metrics(font());

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "app/Accessibility.h"
@@ -26,6 +27,7 @@
 #include "app/CNoticeStrip.h"
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
+#include "app/TitleRoom.h"
 #include "app/ToolTips.h"
 #include "app/WindowFlags.h"
 #include "game/Pacing.h"
@@ -84,7 +86,7 @@ CKavrimDlg::~CKavrimDlg()
     timer.stop();
 }
 
-// The machine from the template, under the menu bar and the notice strip.
+// The machine from the template, under the menu bar, where the notice strip shows.
 void CKavrimDlg::BuildWidgets()
 {
     ui.setupUi(view.Surface());
@@ -98,8 +100,7 @@ void CKavrimDlg::BuildWidgets()
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(menus.Bar());
-    noticeStrip = new CNoticeStrip(this);
-    layout->addWidget(noticeStrip);
+    noticeStrip = new CNoticeStrip(menus.Bar());
     layout->addWidget(view.Cabinet());
 }
 
@@ -203,13 +204,13 @@ void CKavrimDlg::OnInitDialog()
 
 void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
 {
-    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1").arg(Shown(values.Path())),
+    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1"), Shown(values.Path()),
                       QString("%1: %2").arg(values.Path(), why));
 }
 
 void CKavrimDlg::OnCannotRecord(const QString& path, const QString& why)
 {
-    noticeStrip->Tell(tr("No se puede grabar la partida en %1").arg(Shown(path)), QString("%1: %2").arg(path, why));
+    noticeStrip->Tell(tr("No se puede grabar la partida en %1"), Shown(path), QString("%1: %2").arg(path, why));
 }
 
 void CKavrimDlg::OnReplayEnded()
@@ -295,6 +296,7 @@ void CKavrimDlg::OnFullScreenCommand()
     view.SetFullScreen(!view.FullScreen());
     menus.FullScreenAction()->setChecked(view.FullScreen());
     if (view.FullScreen()) {
+        placeBeforeFullScreen = geometry().topLeft();
         // The window lets go of its fixed size; the cabinet centres the machine on black.
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
         setMinimumSize(0, 0);
@@ -307,6 +309,13 @@ void CKavrimDlg::OnFullScreenCommand()
         menus.Bar()->show();
         ApplyScale(view.ChosenScale());
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Window managers put a window that leaves full screen at the screen's corner, its
+        // title bar off the screen: it goes back where it stood. The place is the client
+        // area's, as the frame is not back yet to be measured.
+        windowHandle()->setPosition(placeBeforeFullScreen);
+        // The window manager may place it after that, as it takes the window back: for a
+        // moment, the window keeps going back to its place.
+        sinceFullScreenLeft.start();
     }
 }
 
@@ -325,6 +334,7 @@ void CKavrimDlg::OnCloseWindow()
     if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
     QMessageBox farewell(QMessageBox::Information, windowTitle(), tr("Gracias por jugar!"), QMessageBox::Ok, this);
     farewell.setWindowFlags(boxFlags);
+    MakeRoomForTitle(farewell);
     farewell.exec();
 
     // The game is over for the player: no tick runs behind a window that is fading away.
@@ -340,12 +350,17 @@ void CKavrimDlg::closeEvent(QCloseEvent* event)
 }
 
 // A focused button takes Enter itself and presses. Enter that reaches the window ends it,
-// as Escape does, at once and without a farewell.
+// as Escape does, at once and without a farewell; in full screen Escape only leaves it.
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
     // Escape stops a replay; once stopped, it ends the window as always.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && replay && replay->Running()) {
         replay->Stop();
+        return;
+    }
+    // In full screen, Escape is the way out of it, back to the window.
+    if (view.FullScreen() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OnFullScreenCommand();
         return;
     }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
@@ -355,6 +370,14 @@ void CKavrimDlg::keyPressEvent(QKeyEvent* event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+void CKavrimDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    constexpr qint64 settleMilliseconds = 1000;
+    if (!sinceFullScreenLeft.isValid() || sinceFullScreenLeft.elapsed() > settleMilliseconds) return;
+    if (geometry().topLeft() != placeBeforeFullScreen) windowHandle()->setPosition(placeBeforeFullScreen);
 }
 
 void CKavrimDlg::changeEvent(QEvent* event)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
 
@@ -65,10 +66,11 @@ public:
     // start.
     void OnSizeCommand(int choice);
     // "Opciones" / "Pantalla completa" and F11: the machine alone on the screen, centred at
-    // the largest size that fits, on black; again, back to the window.
+    // the largest size that fits, on black; again (or Escape), back to the window, where it
+    // stood.
     void OnFullScreenCommand();
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
-    // Enter end the window without it.
+    // Enter end the window without it (Escape in full screen only leaves full screen).
     void OnCloseWindow();
     // A second start on the values file asked for this game: the window leaves full screen
     // and the taskbar, comes in front of the others and takes the keyboard.
@@ -119,6 +121,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -127,8 +130,8 @@ private:
     void ConnectParts();
     void ConnectButtons();
     void OnInitDialog();
-    // Tells the player, in the strip under the menu bar, that the counters cannot be kept,
-    // or the session recorded.
+    // Tells the player, in the strip in the menu bar, that the counters cannot be kept, or
+    // the session recorded.
     void OnCountersCannotBeKept(const QString& why);
     void OnCannotRecord(const QString& path, const QString& why);
     // A press of one of the six buttons: to the game through the recording; in a replay,
@@ -149,7 +152,7 @@ private:
     Ui::KavrimDlg ui;
     CMachineView view;
     CMenus menus;
-    CNoticeStrip* noticeStrip = nullptr;  // between the menu bar and the machine
+    CNoticeStrip* noticeStrip = nullptr;  // in the menu bar, right of the menus
     QTimer timer;                         // the one game timer
     QIcon icon;
 
@@ -167,6 +170,8 @@ private:
     std::unique_ptr<CReplayDriver> replay;
     double pace = 1.0;  // the game timer and the animation run this many times faster
 
+    QPoint placeBeforeFullScreen;       // of the client area, on the screen
+    QElapsedTimer sinceFullScreenLeft;  // since the window left full screen
     CGuideWindow* guide = nullptr;
     CMetersWindow* meters = nullptr;
     int fadeStepMilliseconds = 3;

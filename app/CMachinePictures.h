@@ -11,7 +11,8 @@
 #include "resources/PictureStore.h"
 
 // The pictures the machine is drawn from (symbols, strips, lit cells, lamps, pay panels, the
-// separators and the banner), at one device pixel ratio and scale, found by their numbers
+// pay line's markers, the separators and the banner), at one device pixel ratio and scale,
+// found by their numbers
 // (resources/PictureIds.h). Each is made when it is first found, from the picture cache or
 // drawn, and then shared: what is not on screen yet (the lit symbols, the lamps and panels
 // of the features) costs nothing until it is.

@@ -102,10 +102,12 @@ qreal CMachineView::FullScreenScale() const
 void CMachineView::KeepOnScreen()
 {
     if (!window.isVisible()) return;
+    // The size the layouts ask for, inner first: the window system may not have given it yet.
+    cabinet->layout()->activate();
     window.layout()->activate();
     const QRect area = window.screen()->availableGeometry();
     QRect frame = window.frameGeometry();
-    frame.setSize(window.size() + (frame.size() - window.geometry().size()));
+    frame.setSize(window.sizeHint() + (frame.size() - window.geometry().size()));
     const QPoint to(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
                     std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     if (to != frame.topLeft()) window.move(to);

@@ -8,10 +8,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/CValuesKeeper.h"
+#include "app/CloseBox.h"
 #include "app/MoneyText.h"
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
@@ -59,14 +59,11 @@ CMetersWindow::CMetersWindow(QWidget* parent, const CMachine& machine, const CVa
     path->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AddRow(fileRows, tr("Se puede guardar"), "saving");
 
-    auto* close = new QDialogButtonBox;
-    connect(close->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lifetime);
     layout->addWidget(run);
     layout->addWidget(file);
-    layout->addWidget(close);
+    layout->addWidget(MakeCloseBox(*this, tr("Cerrar")));
 
     // The machine changes under the window while it is open.
     refresh.setInterval(500);

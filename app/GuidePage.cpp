@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -22,6 +23,27 @@ namespace {
 struct Guide {
     Q_DECLARE_TR_FUNCTIONS(Guide)
 };
+
+// A count and its noun agree in number: "1 crédito", "2 créditos".
+QString Counted(int count, const QString& one, const QString& many)
+{
+    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString Credits(int count)
+{
+    return Counted(count, Guide::tr("crédito"), Guide::tr("créditos"));
+}
+
+QString Lines(int count)
+{
+    return Counted(count, Guide::tr("línea"), Guide::tr("líneas"));
+}
+
+QString Plays(int count)
+{
+    return Counted(count, Guide::tr("jugada"), Guide::tr("jugadas"));
+}
 
 // Writes the page and keeps the list of the pictures it shows.
 class CGuideWriter {
@@ -95,18 +117,24 @@ void Stake(CGuideWriter& w)
 {
     w.Heading(Guide::tr("La jugada y los contadores"));
     w.Paragraph(Guide::tr("Cada jugada cuesta <b>%1</b>, en el juego base y en el superior (que "
-                          "además gasta un crédito de bono). Los números rojos y verdes de la "
-                          "máquina son contadores:")
+                          "además gasta un crédito de bono). Las cifras luminosas de la máquina son "
+                          "contadores:")
                     .arg(EurosWithUnit(stakeEuros)));
     w.Add(Guide::tr("<ul>"
-                    "<li><b>GASTOS</b>: lo jugado en esta partida, %1 por jugada.</li>"
-                    "<li><b>COBROS</b>: lo cobrado en esta partida.</li>"
-                    "<li><b>PREMIO</b> (bajo el tablero): el premio que espera a ser cobrado.</li>"
-                    "<li><b>BONUS</b>: los créditos de bono.</li>"
-                    "<li><b>MEGAPOT</b> (bajo las lámparas): el bote del megapot.</li>"
-                    "<li>La línea de mensajes, entre los rodillos y los botones, dice lo que "
-                    "pasa.</li></ul>")
+                    "<li><b>PREMIO</b>, la cifra grande arriba a la izquierda: el premio que espera "
+                    "a ser cobrado.</li>"
+                    "<li>Debajo, las cinco lámparas del megapot, cada una con lo que vale encima, "
+                    "y bajo ellas el <b>MEGAPOT</b>: el bote del megapot.</li>"
+                    "<li><b>BONUS</b>, a la izquierda, en medio: los créditos de bono.</li>"
+                    "<li><b>COBROS</b>, abajo a la izquierda: lo cobrado en esta partida.</li>"
+                    "<li><b>GASTOS</b>, debajo de COBROS: lo jugado en esta partida, %1 por "
+                    "jugada.</li>"
+                    "<li>La línea de mensajes, entre el tablero del juego superior (arriba) y los "
+                    "rodillos (abajo), dice lo que pasa.</li></ul>")
               .arg(EurosWithUnit(stakeEuros)));
+    w.Paragraph(Guide::tr("A la derecha está la tabla de premios; debajo, <b>JUEGO SUPERIOR</b> y "
+                          "<b>JUGAR</b>. <b>COBRAR</b> está abajo a la izquierda, y los botones de "
+                          "los rodillos, bajo cada rodillo."));
     w.Paragraph(Guide::tr("Las cifras de siempre (jugadas, dinero jugado y pagado, la banca) están "
                           "en <i>Opciones › Contadores</i>. Al pasar el puntero sobre un contador o "
                           "un botón, la máquina dice qué es."));
@@ -116,8 +144,10 @@ void PayLine(CGuideWriter& w)
 {
     w.Heading(Guide::tr("La línea de pago"));
     w.Paragraph(Guide::tr("Pulse <b>JUGAR</b>: los tres rodillos giran y se paran de izquierda a "
-                          "derecha. Paga la fila del centro, la línea de pago, cuando muestra tres "
-                          "símbolos iguales:"));
+                          "derecha. Paga solo la fila del centro, la línea de pago, cuando muestra tres "
+                          "símbolos iguales; tres iguales en otra fila no pagan nada. Dos luces, a "
+                          "los lados de los rodillos, la señalan: rojas, y doradas mientras se muestra "
+                          "un premio:"));
     QString table = "<table cellspacing=\"4\">";
     for (int symbol = BlueBar; symbol >= Orange; --symbol)
         table += "<tr valign=\"middle\"><td>" + w.Three(baseSymbolPicture[symbol], smallSymbol) +
@@ -125,9 +155,9 @@ void PayLine(CGuideWriter& w)
     table += "</table>";
     w.Add(table);
     w.Paragraph(Guide::tr("Cada %1 campana en la línea de pago da un crédito de bono; tres campanas "
-                          "dan %2, pero ningún premio.")
+                          "dan %2 de bono, pero ningún premio.")
                     .arg(w.Picture(baseSymbolPicture[Bell], inlineSymbol))
-                    .arg(BonusForThreeBells()));
+                    .arg(Credits(BonusForThreeBells())));
 }
 
 void HoldsAndNudges(CGuideWriter& w)
@@ -154,6 +184,9 @@ void LadderAndCollect(CGuideWriter& w)
                     "COBROS sube.</li>"
                     "<li><b>JUGAR</b> lo dobla en la escalera de premios: si gana, el premio sube "
                     "un peldaño; si pierde, se convierte en créditos de bono.</li></ul>"));
+    w.Paragraph(Guide::tr("Cuidado: con un premio a la vista, <b>JUGAR</b> no hace una jugada nueva, "
+                          "sino que se juega ese premio. Para guardarlo, pulse antes "
+                          "<b>COBRAR</b>."));
     w.Paragraph(Guide::tr("La tabla de premios, a la derecha de los rodillos, parpadea entre lo "
                           "que da ganar (el peldaño siguiente, en rojo) y lo que da perder "
                           "(BONUS):"));
@@ -165,7 +198,7 @@ void LadderAndCollect(CGuideWriter& w)
                 "<tr><td align=\"right\">%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td><td>%4</td></tr>")
                 .arg(EurosWithUnit(rung.from), EurosWithUnit(rung.to))
                 .arg(Guide::tr("%1 %").arg(ChanceInHundred(rung.limit)))
-                .arg(Guide::tr("%1 créditos").arg(BonusForLostGamble(rung.from)));
+                .arg(Credits(BonusForLostGamble(rung.from)));
     for (int symbol = Orange; symbol <= BlueBar; ++symbol) {
         const double prize = basePrizes[symbol];
         if (std::any_of(std::begin(gambleLadder), std::end(gambleLadder),
@@ -175,14 +208,85 @@ void LadderAndCollect(CGuideWriter& w)
                          "align=\"right\">%2</td><td>%3</td></tr>")
                      .arg(EurosWithUnit(prize))
                      .arg(Guide::tr("%1 %").arg(0))
-                     .arg(Guide::tr("%1 créditos").arg(BonusForLostGamble(prize)));
+                     .arg(Credits(BonusForLostGamble(prize)));
     }
     table += "</table>";
     w.Add(table);
     w.Paragraph(Guide::tr("La escalera sube solo mientras la banca puede pagar el peldaño. Con más "
-                          "de %1 créditos de bono no se puede doblar: el premio se cobra en el acto "
+                          "de %1 de bono no se puede doblar: el premio se cobra en el acto "
                           "(«NO SE PUEDE DOBLAR [COBRA EL RESTO]»).")
-                    .arg(collectAtOnceAboveBonus));
+                    .arg(Credits(collectAtOnceAboveBonus)));
+}
+
+// Where a new machine's chance of a prize draw changes as its bank fills, no prize paid.
+struct BankStage {
+    int firstPlay;
+    double bank;  // after that play
+    int chance;   // plays in a hundred that draw for a prize
+};
+
+std::vector<BankStage> BankStages()
+{
+    CMachine machine;
+    std::vector<BankStage> stages;
+    // Far past the bank's last band: the chance grows no more.
+    for (int play = 1; play <= 10000; ++play) {
+        machine.TakeStake();
+        machine.ComputeWinThreshold();
+        const int chance = std::max(0, 100 - machine.winThreshold);  // the draw is 0..99
+        if (stages.empty() || stages.back().chance != chance) stages.push_back({play, machine.Bank(), chance});
+    }
+    return stages;
+}
+
+// The first play of a new machine after which its bank could pay `prize`.
+int FirstPlayThatCanPay(double prize)
+{
+    CMachine machine;
+    do machine.TakeStake();
+    while (!(machine.Bank() > prize));
+    return machine.totalPlays;
+}
+
+// Of `plays` stakes, how many feed the bank.
+int StakesToTheBank(int plays)
+{
+    CMachine machine;
+    for (int i = 0; i < plays; ++i) machine.TakeStake();
+    return machine.bankUnits;
+}
+
+void NewMachine(CGuideWriter& w)
+{
+    constexpr int plays = 5;
+    w.Heading(Guide::tr("Por qué paga poco una máquina nueva"));
+    w.Paragraph(Guide::tr("La máquina paga los premios de su banca, y una máquina nueva la tiene "
+                          "vacía. De cada %1, %2 ponen sus %3 en la banca; el resto se lo queda la "
+                          "máquina. Nunca sale un premio que la banca no pueda pagar, y cada premio "
+                          "cobrado vuelve a vaciarla. En una máquina nueva, mientras nadie cobre:")
+                    .arg(Plays(plays))
+                    .arg(StakesToTheBank(plays))
+                    .arg(EurosWithUnit(stakeEuros)));
+    QString list = "<ul>";
+    const std::vector<BankStage> stages = BankStages();
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const BankStage& stage = stages[i];
+        if (stage.chance == 0) {
+            if (i + 1 < stages.size())
+                list +=
+                    Guide::tr("<li>las primeras %1 no pueden ganar nada;</li>").arg(Plays(stages[i + 1].firstPlay - 1));
+            continue;
+        }
+        list += Guide::tr("<li>desde la jugada %1, con %2 en la banca, la máquina sortea un premio en %3 de "
+                          "cada 100 jugadas;</li>")
+                    .arg(stage.firstPlay)
+                    .arg(EurosWithUnit(stage.bank))
+                    .arg(stage.chance);
+    }
+    list += Guide::tr("<li>y el premio mayor, %1, no puede salir antes de la jugada %2.</li></ul>")
+                .arg(EurosWithUnit(basePrizes[BlueBar]))
+                .arg(FirstPlayThatCanPay(basePrizes[BlueBar]));
+    w.Add(list);
 }
 
 void UpperGame(CGuideWriter& w)
@@ -194,9 +298,9 @@ void UpperGame(CGuideWriter& w)
     w.Paragraph(Guide::tr("Con créditos de bono y el juego base parado, pulse <b>JUEGO SUPERIOR</b>: "
                           "gasta un crédito, cuenta como una jugada de %1 y el tablero gira. Paga "
                           "cada línea completa de tres símbolos iguales: las tres filas y las dos "
-                          "diagonales, %2 líneas en total.")
+                          "diagonales, %2 en total.")
                     .arg(EurosWithUnit(stakeEuros))
-                    .arg(upperLineCount));
+                    .arg(Lines(upperLineCount)));
     QString table = "<table cellspacing=\"4\">";
     for (int symbol : {BlueDollar, RedDollar, GreenDollar, Tree, Pouch})
         table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[symbol], smallSymbol) +
@@ -206,23 +310,22 @@ void UpperGame(CGuideWriter& w)
     table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[Spot], smallSymbol) + "</td><td><b>" +
              Guide::tr("el megapot") + "</b></td></tr></table>";
     w.Add(table);
-    w.Paragraph(Guide::tr("Una línea de %1 o de %2 paga %3 por cada línea completa: hasta %4 "
-                          "líneas, %5.")
+    w.Paragraph(Guide::tr("Una línea de %1 o de %2 paga %3 por cada línea completa: hasta %4, %5.")
                     .arg(w.Picture(upperSymbolPicture[Tree], inlineSymbol))
                     .arg(w.Picture(upperSymbolPicture[Pouch], inlineSymbol))
                     .arg(EurosWithUnit(UpperSymbolPrize(Pouch)))
-                    .arg(upperLineCount)
+                    .arg(Lines(upperLineCount))
                     .arg(EurosWithUnit(UpperSymbolPrize(Pouch) * upperLineCount)));
     w.Paragraph(Guide::tr("Los premios del juego superior se pagan en <b>pasos de %1</b>. Con un "
                           "premio en espera:")
                     .arg(EurosWithUnit(upperStepEuros)));
     w.Add(Guide::tr("<ul><li><b>COBRAR</b> paga un paso en cada pulsación.</li>"
-                    "<li><b>JUEGO SUPERIOR</b> cambia un paso por %1 créditos de bono («GANE "
+                    "<li><b>JUEGO SUPERIOR</b> cambia un paso por %1 de bono («GANE "
                     "BONUS!»); a veces, en cambio, añade un paso («DOBLA»).</li>"
-                    "<li>Con más de %2 créditos de bono, lo que queda se paga todo de una "
+                    "<li>Con más de %2 de bono, lo que queda se paga todo de una "
                     "vez.</li></ul>")
-              .arg(bonusPerExchangedStep)
-              .arg(collectAtOnceAboveBonus));
+              .arg(Credits(bonusPerExchangedStep))
+              .arg(Credits(collectAtOnceAboveBonus)));
 }
 
 void Megapot(CGuideWriter& w)
@@ -263,7 +366,7 @@ void Surprises(CGuideWriter& w)
                     "<li><b>ENCIENDE LA LINEA</b>: el tablero se llena de %8 y las líneas "
                     "parpadean una tras otra. Cada pulsación intenta encender la línea que "
                     "parpadea; el último intento de cada línea siempre acierta mientras queden "
-                    "líneas por ganar. Cada línea encendida vale %11, hasta %12 líneas.</li>"
+                    "líneas por ganar. Cada línea encendida vale %11, hasta %12.</li>"
                     "<li><b>MULTIPLICA</b>: la línea de mensajes muestra un factor (de 1 a %13) "
                     "por una cantidad que cambia sin parar (de %11 a %14). Al pulsar, se "
                     "para y paga el producto.</li></ul>")
@@ -273,7 +376,7 @@ void Surprises(CGuideWriter& w)
                    EurosWithUnit(UpperSymbolPrize(GreenDollar)), w.Picture(upperSymbolPicture[Tree], inlineSymbol),
                    w.Picture(upperSymbolPicture[Pouch], inlineSymbol), EurosWithUnit(UpperSymbolPrize(Pouch)))
               .arg(w.Picture(upperSymbolPicture[Spot], inlineSymbol), EurosWithUnit(upperStepEuros))
-              .arg(upperLineCount)
+              .arg(Lines(upperLineCount))
               .arg(factors)
               .arg(EurosWithUnit(largestAmount)));
     w.Paragraph(Guide::tr("Lo ganado en una sorpresa se cobra en pasos de %1.").arg(EurosWithUnit(upperStepEuros)));
@@ -285,11 +388,16 @@ void Keys(CGuideWriter& w)
     w.Add(Guide::tr("<ul>"
                     "<li><b>Tab</b> y las <b>flechas</b> pasan de un botón a otro.</li>"
                     "<li><b>Espacio</b> o <b>Intro</b> pulsan el botón marcado.</li>"
-                    "<li><b>Escape</b> termina la partida en el acto, sin despedida; cerrar la "
-                    "ventana se despide con «Gracias por jugar!».</li>"
-                    "<li><b>F10</b>, o <b>Alt</b> con la letra subrayada, abre los menús.</li>"
+                    "<li><b>M</b> quita y devuelve el sonido.</li>"
                     "<li><b>F1</b> abre esta guía, que puede quedarse abierta junto a la "
-                    "máquina.</li></ul>"));
+                    "máquina; <b>Escape</b> la cierra, como cierra <i>Contadores</i>.</li>"
+                    "<li><b>F10</b> abre los menús; <b>Alt</b> con la letra subrayada abre el suyo "
+                    "(Alt+O <i>Opciones</i>, Alt+A <i>Ayuda</i>).</li>"
+                    "<li><b>F11</b> muestra la máquina sola, a pantalla completa; <b>F11</b> o "
+                    "<b>Escape</b> vuelven a la ventana, donde estaba.</li>"
+                    "<li>En la ventana, <b>Escape</b> termina la partida en el acto, sin "
+                    "despedida, y también <b>Intro</b> cuando ningún botón está marcado; cerrar "
+                    "la ventana se despide con «Gracias por jugar!».</li></ul>"));
 }
 
 void ScreenReader(CGuideWriter& w)
@@ -310,7 +418,7 @@ void ScreenReader(CGuideWriter& w)
                     "<li>«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a "
                     "derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas "
                     "del tablero, fila por fila, cuando el tablero se para.</li>"
-                    "<li>Un aviso que aparece bajo el menú (los contadores no se pueden guardar) "
+                    "<li>Un aviso que aparece en la barra del menú (los contadores no se pueden guardar) "
                     "se lee al aparecer.</li></ul>"));
 }
 
@@ -326,6 +434,7 @@ GuidePage MakeGuidePage()
     PayLine(w);
     HoldsAndNudges(w);
     LadderAndCollect(w);
+    NewMachine(w);
     UpperGame(w);
     Megapot(w);
     Surprises(w);

@@ -4,6 +4,8 @@
 
 #include "app/ToolTips.h"
 
+#include <initializer_list>
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -86,6 +88,15 @@ void SetUpToolTips(Ui::KavrimDlg& ui, const CMachine& machine)
     ui.bonusDisplay->setToolTip(ToolTip::tr("Créditos de bono"));
     ui.paidDisplay->setToolTip(ToolTip::tr("Cobros: lo cobrado en esta partida"));
     ui.playedDisplay->setToolTip(ToolTip::tr("Gastos: lo jugado en esta partida"));
+    // A meter's caption says what the meter says.
+    ui.paidLabel->setToolTip(ui.paidDisplay->toolTip());
+    ui.playedLabel->setToolTip(ui.playedDisplay->toolTip());
+    // The frames round the meters, the separators and the banner are drawn over the meters
+    // they stand by: they let the pointer through, so that the meter under it answers.
+    for (QWidget* decoration :
+         std::initializer_list<QWidget*>{ui.moneyFrame, ui.bonusFrame, ui.separatorAboveMessage,
+                                         ui.separatorBelowMessage, ui.separatorBelowReels, ui.banner})
+        decoration->setAttribute(Qt::WA_TransparentForMouseEvents);
     QWidget* lamps[5] = {ui.lamp1Display, ui.lamp2Display, ui.lamp3Display, ui.lamp4Display, ui.lamp5Display};
     new CLampTips(machine, lamps);
 }

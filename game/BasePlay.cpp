@@ -48,6 +48,7 @@ void CKavrimGame::PaidPlay()
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         StartPanelBlink();
+        DrawPayLine();
         if (machine.PaysAtOnce()) OnCollect();  // no gambling with that much bonus
     }
     presentation.SaveValues();
@@ -82,6 +83,7 @@ void CKavrimGame::HeldPlay()
         machine.PrizeForSymbol();
         machine.baseState = BasePrizeShowing;
         StartPanelBlink();
+        DrawPayLine();
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         if (machine.PaysAtOnce()) OnCollect();
@@ -103,6 +105,7 @@ void CKavrimGame::EndNudges()
         StartPanelBlink();
         presentation.PlaySound("premio.wav", SoundMode::Async);
         machine.baseState = BasePrizeShowing;
+        DrawPayLine();
         if (machine.PaysAtOnce()) OnCollect();
     } else {
         machine.prize = 0.0;
@@ -124,12 +127,18 @@ void CKavrimGame::GamblePrize()
     // The panel stops blinking on BONUS: what the lost prize became.
     machine.ladderPhase = 3;
     DrawPayPanel();
+    DrawPayLine();
 }
 
 bool CKavrimGame::PayLineWins() const
 {
     const int s = machine.reels[0][1];
     return s != Bell && machine.reels[1][1] == s && machine.reels[2][1] == s;
+}
+
+bool CKavrimGame::PrizeShows() const
+{
+    return machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised;
 }
 
 void CKavrimGame::StartPanelBlink()

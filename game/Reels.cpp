@@ -35,6 +35,15 @@ void CKavrimGame::DrawReel(int reel)
     }
 }
 
+void CKavrimGame::DrawPayLine()
+{
+    if (!shows) return;
+    const int marker = payLineMarkerPicture[PrizeShows() ? 1 : 0];
+    const int payLineTop = reelsTop + symbolHeight;  // the middle row
+    presentation.DrawPicture(marker, ColumnX(1) - payLineMarkerWidth, payLineTop);
+    presentation.DrawPicture(marker, ColumnX(3) + symbolWidth, payLineTop);
+}
+
 void CKavrimGame::DrawAllReels()
 {
     for (int reel = 1; reel <= 3; ++reel) DrawReel(reel);

@@ -36,6 +36,7 @@ void Paint(QPainter& painter, const PictureRecipe& recipe)
         break;
     case PictureKind::PayPanel: PaintPayPanel(painter, recipe.variant); break;
     case PictureKind::Lamp: PaintLamp(painter, recipe.variant == 1); break;
+    case PictureKind::Marker: PaintPayLineMarker(painter, width, height, recipe.variant == 1); break;
     case PictureKind::Separator: PaintSeparator(painter, width, height); break;
     case PictureKind::Banner: PaintBanner(painter, width, height); break;
     case PictureKind::About: PaintAboutPicture(painter, width, height); break;

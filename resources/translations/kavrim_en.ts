@@ -276,10 +276,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Velocidad Ruedas</source>
         <translation>Reel Speed</translation>
     </message>
@@ -302,6 +298,10 @@
     <message>
         <source>Extra Rápido</source>
         <translation>Extra Fast</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -358,28 +358,12 @@
         <translation>Plays and meters</translation>
     </message>
     <message>
-        <source>Cada jugada cuesta &lt;b&gt;%1&lt;/b&gt;, en el juego base y en el superior (que además gasta un crédito de bono). Los números rojos y verdes de la máquina son contadores:</source>
-        <translation>Each play costs &lt;b&gt;%1&lt;/b&gt;, in the base game and in the upper game (which also uses up one bonus credit). The red and green figures on the machine are its meters:</translation>
-    </message>
-    <message>
-        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;GASTOS&lt;/b&gt;: lo jugado en esta partida, %1 por jugada.&lt;/li&gt;&lt;li&gt;&lt;b&gt;COBROS&lt;/b&gt;: lo cobrado en esta partida.&lt;/li&gt;&lt;li&gt;&lt;b&gt;PREMIO&lt;/b&gt; (bajo el tablero): el premio que espera a ser cobrado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;BONUS&lt;/b&gt;: los créditos de bono.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MEGAPOT&lt;/b&gt; (bajo las lámparas): el bote del megapot.&lt;/li&gt;&lt;li&gt;La línea de mensajes, entre los rodillos y los botones, dice lo que pasa.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;GASTOS&lt;/b&gt; (spent): what you have played this session, %1 a play.&lt;/li&gt;&lt;li&gt;&lt;b&gt;COBROS&lt;/b&gt; (collected): what you have collected this session.&lt;/li&gt;&lt;li&gt;&lt;b&gt;PREMIO&lt;/b&gt; (prize, under the board): the prize waiting to be collected.&lt;/li&gt;&lt;li&gt;&lt;b&gt;BONUS&lt;/b&gt;: your bonus credits.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MEGAPOT&lt;/b&gt; (under the lamps): the megapot jackpot.&lt;/li&gt;&lt;li&gt;The message line, between the reels and the buttons, tells you what is going on, in Spanish.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Las cifras de siempre (jugadas, dinero jugado y pagado, la banca) están en &lt;i&gt;Opciones › Contadores&lt;/i&gt;. Al pasar el puntero sobre un contador o un botón, la máquina dice qué es.</source>
         <translation>The all-time figures (plays, money played and paid out, the bank) are under &lt;i&gt;Options › Counters&lt;/i&gt;. Rest the pointer on a meter or a button and the machine tells you what it is.</translation>
     </message>
     <message>
         <source>La línea de pago</source>
         <translation>The pay line</translation>
-    </message>
-    <message>
-        <source>Pulse &lt;b&gt;JUGAR&lt;/b&gt;: los tres rodillos giran y se paran de izquierda a derecha. Paga la fila del centro, la línea de pago, cuando muestra tres símbolos iguales:</source>
-        <translation>Press &lt;b&gt;JUGAR&lt;/b&gt; (play): the three reels spin and stop from left to right. The middle row, the pay line, pays when it shows three of a kind:</translation>
-    </message>
-    <message>
-        <source>Cada %1 campana en la línea de pago da un crédito de bono; tres campanas dan %2, pero ningún premio.</source>
-        <translation>Each bell %1 on the pay line gives one bonus credit; three bells give %2, but no prize.</translation>
     </message>
     <message>
         <source>Retenciones y avances</source>
@@ -418,24 +402,12 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 créditos</source>
-        <translation>%1 credits</translation>
-    </message>
-    <message>
-        <source>La escalera sube solo mientras la banca puede pagar el peldaño. Con más de %1 créditos de bono no se puede doblar: el premio se cobra en el acto («NO SE PUEDE DOBLAR [COBRA EL RESTO]»).</source>
-        <translation>The ladder only climbs while the bank can pay the next rung. With more than %1 bonus credits you cannot gamble: the prize is collected at once (“NO SE PUEDE DOBLAR [COBRA EL RESTO]”, no gamble, collect the rest).</translation>
-    </message>
-    <message>
         <source>El juego superior</source>
         <translation>The upper game</translation>
     </message>
     <message>
         <source>Los &lt;b&gt;créditos de bono&lt;/b&gt; (BONUS) se ganan con las campanas de la línea de pago, al perder una doblada y al cambiar pasos de un premio superior. Cada uno es una jugada del juego superior.</source>
         <translation>&lt;b&gt;Bonus credits&lt;/b&gt; (BONUS) come from bells on the pay line, from lost gambles and from trading in steps of an upper-game prize. Each one is a play of the upper game.</translation>
-    </message>
-    <message>
-        <source>Con créditos de bono y el juego base parado, pulse &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;: gasta un crédito, cuenta como una jugada de %1 y el tablero gira. Paga cada línea completa de tres símbolos iguales: las tres filas y las dos diagonales, %2 líneas en total.</source>
-        <translation>With bonus credits and the base game at rest, press &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; (upper game): it uses up one credit, counts as a %1 play, and the board spins. Every complete line of three of a kind pays: the three rows and the two diagonals, %2 lines in all.</translation>
     </message>
     <message>
         <source>una sorpresa</source>
@@ -446,16 +418,8 @@
         <translation>the megapot</translation>
     </message>
     <message>
-        <source>Una línea de %1 o de %2 paga %3 por cada línea completa: hasta %4 líneas, %5.</source>
-        <translation>A line of %1 or of %2 pays %3 for each complete line: up to %4 lines, %5.</translation>
-    </message>
-    <message>
         <source>Los premios del juego superior se pagan en &lt;b&gt;pasos de %1&lt;/b&gt;. Con un premio en espera:</source>
         <translation>Upper-game prizes are paid in &lt;b&gt;steps of %1&lt;/b&gt;. With a prize waiting:</translation>
-    </message>
-    <message>
-        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; paga un paso en cada pulsación.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; cambia un paso por %1 créditos de bono («GANE BONUS!»); a veces, en cambio, añade un paso («DOBLA»).&lt;/li&gt;&lt;li&gt;Con más de %2 créditos de bono, lo que queda se paga todo de una vez.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; pays one step at each press.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; trades one step for %1 bonus credits (“GANE BONUS!”, bonus won); sometimes it adds a step instead (“DOBLA”, doubled).&lt;/li&gt;&lt;li&gt;With more than %2 bonus credits, whatever is left is paid all at once.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>El megapot</source>
@@ -482,10 +446,6 @@
         <translation>A line of %1 brings a surprise: the surprise tune plays and one of three games begins, all played with &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;:</translation>
     </message>
     <message>
-        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;CAZA EL PREMIO&lt;/b&gt;: las casillas se encienden al azar; al pulsar, se descubre una casilla escondida y paga su símbolo (%1 %2, %3 %4, %5 %6, %7 o %8 %9), o pone en marcha el megapot si esconde %10.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ENCIENDE LA LINEA&lt;/b&gt;: el tablero se llena de %8 y las líneas parpadean una tras otra. Cada pulsación intenta encender la línea que parpadea; el último intento de cada línea siempre acierta mientras queden líneas por ganar. Cada línea encendida vale %11, hasta %12 líneas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MULTIPLICA&lt;/b&gt;: la línea de mensajes muestra un factor (de 1 a %13) por una cantidad que cambia sin parar (de %11 a %14). Al pulsar, se para y paga el producto.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;CAZA EL PREMIO&lt;/b&gt; (hunt the prize): the squares light up at random; press, and a hidden square is revealed and pays its symbol (%1 %2, %3 %4, %5 %6, %7 or %8 %9), or starts the megapot if it hides %10.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ENCIENDE LA LINEA&lt;/b&gt; (light the line): the board fills with %8 and the lines flash one after another. Each press tries to light the flashing line; the last try on each line always succeeds while there are lines still to win. Each lit line is worth %11, up to %12 lines.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MULTIPLICA&lt;/b&gt; (multiply): the message line shows a factor (1 to %13) times an amount that keeps changing (%11 to %14). Press, and it stops and pays the product.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Lo ganado en una sorpresa se cobra en pasos de %1.</source>
         <translation>Surprise winnings are collected in steps of %1.</translation>
     </message>
@@ -498,8 +458,96 @@
         <translation>How to Play</translation>
     </message>
     <message>
-        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; y las &lt;b&gt;flechas&lt;/b&gt; pasan de un botón a otro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsan el botón marcado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; termina la partida en el acto, sin despedida; cerrar la ventana se despide con «Gracias por jugar!».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt;, o &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada, abre los menús.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; abre esta guía, que puede quedarse abierta junto a la máquina.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and the &lt;b&gt;arrow keys&lt;/b&gt; move from one button to the next.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the highlighted button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; ends the session at once, without a goodbye; closing the window says “Thanks for playing!”.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt;, or &lt;b&gt;Alt&lt;/b&gt; with the underlined letter, opens the menus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; opens this guide, which can stay open beside the machine.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>crédito</source>
+        <translation>credit</translation>
+    </message>
+    <message>
+        <source>créditos</source>
+        <translation>credits</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>jugada</source>
+        <translation>play</translation>
+    </message>
+    <message>
+        <source>jugadas</source>
+        <translation>plays</translation>
+    </message>
+    <message>
+        <source>Cada jugada cuesta &lt;b&gt;%1&lt;/b&gt;, en el juego base y en el superior (que además gasta un crédito de bono). Las cifras luminosas de la máquina son contadores:</source>
+        <translation>Every play costs &lt;b&gt;%1&lt;/b&gt;, in the base game and in the upper one (which also spends a bonus credit). The lit figures of the machine are meters:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;PREMIO&lt;/b&gt;, la cifra grande arriba a la izquierda: el premio que espera a ser cobrado.&lt;/li&gt;&lt;li&gt;Debajo, las cinco lámparas del megapot, cada una con lo que vale encima, y bajo ellas el &lt;b&gt;MEGAPOT&lt;/b&gt;: el bote del megapot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;BONUS&lt;/b&gt;, a la izquierda, en medio: los créditos de bono.&lt;/li&gt;&lt;li&gt;&lt;b&gt;COBROS&lt;/b&gt;, abajo a la izquierda: lo cobrado en esta partida.&lt;/li&gt;&lt;li&gt;&lt;b&gt;GASTOS&lt;/b&gt;, debajo de COBROS: lo jugado en esta partida, %1 por jugada.&lt;/li&gt;&lt;li&gt;La línea de mensajes, entre el tablero del juego superior (arriba) y los rodillos (abajo), dice lo que pasa.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;PREMIO&lt;/b&gt; (prize), the large figure at the top left: the prize waiting to be collected.&lt;/li&gt;&lt;li&gt;Below it, the five megapot lamps, each with its worth above it, and under them &lt;b&gt;MEGAPOT&lt;/b&gt;: the megapot&apos;s jackpot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;BONUS&lt;/b&gt;, on the left, halfway down: the bonus credits.&lt;/li&gt;&lt;li&gt;&lt;b&gt;COBROS&lt;/b&gt; (collected), at the bottom left: what was collected in this session.&lt;/li&gt;&lt;li&gt;&lt;b&gt;GASTOS&lt;/b&gt; (played), under COBROS: what was played in this session, %1 a play.&lt;/li&gt;&lt;li&gt;The message line, between the upper game&apos;s board (above) and the reels (below), says what happens.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>A la derecha está la tabla de premios; debajo, &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; y &lt;b&gt;JUGAR&lt;/b&gt;. &lt;b&gt;COBRAR&lt;/b&gt; está abajo a la izquierda, y los botones de los rodillos, bajo cada rodillo.</source>
+        <translation>On the right is the pay table; below it, &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; (upper game) and &lt;b&gt;JUGAR&lt;/b&gt; (play). &lt;b&gt;COBRAR&lt;/b&gt; (collect) is at the bottom left, and the reel buttons under each reel.</translation>
+    </message>
+    <message>
+        <source>Pulse &lt;b&gt;JUGAR&lt;/b&gt;: los tres rodillos giran y se paran de izquierda a derecha. Paga solo la fila del centro, la línea de pago, cuando muestra tres símbolos iguales; tres iguales en otra fila no pagan nada. Dos luces, a los lados de los rodillos, la señalan: rojas, y doradas mientras se muestra un premio:</source>
+        <translation>Press &lt;b&gt;JUGAR&lt;/b&gt;: the three reels spin and stop from left to right. Only the middle row, the pay line, pays, when it shows three equal symbols; three alike on another row pay nothing. Two lamps beside the reels mark it: red, and gold while a prize shows:</translation>
+    </message>
+    <message>
+        <source>Cada %1 campana en la línea de pago da un crédito de bono; tres campanas dan %2 de bono, pero ningún premio.</source>
+        <translation>Every %1 bell on the pay line gives a bonus credit; three bells give %2 of bonus, but no prize.</translation>
+    </message>
+    <message>
+        <source>Cuidado: con un premio a la vista, &lt;b&gt;JUGAR&lt;/b&gt; no hace una jugada nueva, sino que se juega ese premio. Para guardarlo, pulse antes &lt;b&gt;COBRAR&lt;/b&gt;.</source>
+        <translation>Careful: with a prize showing, &lt;b&gt;JUGAR&lt;/b&gt; makes no new play, it gambles that prize. To keep it, press &lt;b&gt;COBRAR&lt;/b&gt; first.</translation>
+    </message>
+    <message>
+        <source>La escalera sube solo mientras la banca puede pagar el peldaño. Con más de %1 de bono no se puede doblar: el premio se cobra en el acto («NO SE PUEDE DOBLAR [COBRA EL RESTO]»).</source>
+        <translation>The ladder only climbs while the bank can pay the rung. With more than %1 of bonus there is no gambling: the prize is paid at once (“NO SE PUEDE DOBLAR [COBRA EL RESTO]”).</translation>
+    </message>
+    <message>
+        <source>Por qué paga poco una máquina nueva</source>
+        <translation>Why a new machine pays little</translation>
+    </message>
+    <message>
+        <source>La máquina paga los premios de su banca, y una máquina nueva la tiene vacía. De cada %1, %2 ponen sus %3 en la banca; el resto se lo queda la máquina. Nunca sale un premio que la banca no pueda pagar, y cada premio cobrado vuelve a vaciarla. En una máquina nueva, mientras nadie cobre:</source>
+        <translation>The machine pays its prizes from its bank, and a new machine&apos;s bank is empty. Of every %1, %2 put their %3 into the bank; the machine keeps the rest. No prize is ever drawn that the bank cannot pay, and every prize collected empties it again. On a new machine, while nobody collects:</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;las primeras %1 no pueden ganar nada;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;the first %1 cannot win anything;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;desde la jugada %1, con %2 en la banca, la máquina sortea un premio en %3 de cada 100 jugadas;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;from play %1 on, with %2 in the bank, the machine draws for a prize on %3 plays in every 100;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;y el premio mayor, %1, no puede salir antes de la jugada %2.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;li&gt;and the top prize, %1, cannot come before play %2.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Con créditos de bono y el juego base parado, pulse &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;: gasta un crédito, cuenta como una jugada de %1 y el tablero gira. Paga cada línea completa de tres símbolos iguales: las tres filas y las dos diagonales, %2 en total.</source>
+        <translation>With bonus credits and the base game at rest, press &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;: it spends a credit, counts as a play of %1, and the board rolls. Every full line of three equal symbols pays: the three rows and the two diagonals, %2 in all.</translation>
+    </message>
+    <message>
+        <source>Una línea de %1 o de %2 paga %3 por cada línea completa: hasta %4, %5.</source>
+        <translation>A line of %1 or of %2 pays %3 for each full line: up to %4, %5.</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; paga un paso en cada pulsación.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; cambia un paso por %1 de bono («GANE BONUS!»); a veces, en cambio, añade un paso («DOBLA»).&lt;/li&gt;&lt;li&gt;Con más de %2 de bono, lo que queda se paga todo de una vez.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; pays one step at each press.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; exchanges a step for %1 of bonus (“GANE BONUS!”); sometimes it adds a step instead (“DOBLA”).&lt;/li&gt;&lt;li&gt;With more than %2 of bonus, what is left is paid all at once.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;CAZA EL PREMIO&lt;/b&gt;: las casillas se encienden al azar; al pulsar, se descubre una casilla escondida y paga su símbolo (%1 %2, %3 %4, %5 %6, %7 o %8 %9), o pone en marcha el megapot si esconde %10.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ENCIENDE LA LINEA&lt;/b&gt;: el tablero se llena de %8 y las líneas parpadean una tras otra. Cada pulsación intenta encender la línea que parpadea; el último intento de cada línea siempre acierta mientras queden líneas por ganar. Cada línea encendida vale %11, hasta %12.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MULTIPLICA&lt;/b&gt;: la línea de mensajes muestra un factor (de 1 a %13) por una cantidad que cambia sin parar (de %11 a %14). Al pulsar, se para y paga el producto.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;CAZA EL PREMIO&lt;/b&gt; (hunt the prize): the cells light at random; a press uncovers a hidden cell, which pays its symbol (%1 %2, %3 %4, %5 %6, %7 or %8 %9), or starts the megapot if it hides %10.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ENCIENDE LA LINEA&lt;/b&gt; (light the line): the board fills with %8 and the lines blink one after another. Each press tries to light the blinking line; the last try of each line always succeeds while there are lines left to win. Each lit line is worth %11, up to %12.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MULTIPLICA&lt;/b&gt; (multiply): the message line shows a factor (1 to %13) times an amount that keeps changing (%11 to %14). A press stops it and pays the product.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; y las &lt;b&gt;flechas&lt;/b&gt; pasan de un botón a otro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsan el botón marcado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;M&lt;/b&gt; quita y devuelve el sonido.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; abre esta guía, que puede quedarse abierta junto a la máquina; &lt;b&gt;Escape&lt;/b&gt; la cierra, como cierra &lt;i&gt;Contadores&lt;/i&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt; abre los menús; &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada abre el suyo (Alt+O &lt;i&gt;Opciones&lt;/i&gt;, Alt+A &lt;i&gt;Ayuda&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;&lt;b&gt;F11&lt;/b&gt; muestra la máquina sola, a pantalla completa; &lt;b&gt;F11&lt;/b&gt; o &lt;b&gt;Escape&lt;/b&gt; vuelven a la ventana, donde estaba.&lt;/li&gt;&lt;li&gt;En la ventana, &lt;b&gt;Escape&lt;/b&gt; termina la partida en el acto, sin despedida, y también &lt;b&gt;Intro&lt;/b&gt; cuando ningún botón está marcado; cerrar la ventana se despide con «Gracias por jugar!».&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and the &lt;b&gt;arrows&lt;/b&gt; move from one button to another.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; press the marked button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;M&lt;/b&gt; turns the sound off and on.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; opens this guide, which can stay open beside the machine; &lt;b&gt;Escape&lt;/b&gt; closes it, as it closes &lt;i&gt;Counters&lt;/i&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt; opens the menus; &lt;b&gt;Alt&lt;/b&gt; with an underlined letter opens its menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F11&lt;/b&gt; shows the machine alone, full screen; &lt;b&gt;F11&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; go back to the window, where it was.&lt;/li&gt;&lt;li&gt;In the window, &lt;b&gt;Escape&lt;/b&gt; ends the game at once, without a farewell, and so does &lt;b&gt;Enter&lt;/b&gt; when no button is marked; closing the window says goodbye with “Gracias por jugar!”.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Con un lector de pantalla</source>
@@ -507,11 +555,11 @@
     </message>
     <message>
         <source>La máquina se juega también con un lector de pantalla, como Orca en GNOME. Inicie la máquina como siempre: Qt activa la accesibilidad en cuanto hay un lector de pantalla en marcha. Se juega con el teclado, como arriba.</source>
-        <translation>The machine can also be played with a screen reader, such as Orca on GNOME. Start the game as usual: Qt turns accessibility on as soon as a screen reader is running. Play with the keyboard, as above.</translation>
+        <translation>The machine can also be played with a screen reader, such as Orca on GNOME. Start the machine as always: Qt turns accessibility on as soon as a screen reader runs. It is played with the keyboard, as above.</translation>
     </message>
     <message>
-        <source>&lt;ul&gt;&lt;li&gt;Cada botón dice su nombre: JUGAR, COBRAR, JUEGO SUPERIOR y «Rodillo 1» a «Rodillo 3», con RETENCION o AVANCE cuando la máquina los ofrece.&lt;/li&gt;&lt;li&gt;Cada contador es un texto con su nombre: «Gastos», «Cobros», «Premio», «Créditos de bono», «Megapot», «Lámpara 1 del megapot» a «Lámpara 5 del megapot» y «Mensajes de la máquina», que dice lo que pasa. Se leen sin dejar los botones, con la revisión plana del lector (en Orca, 7, 8 y 9 del teclado numérico; en un portátil, Bloq Mayús con U, I y O). Cuando un contador cambia, el lector recibe su texto nuevo.&lt;/li&gt;&lt;li&gt;«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas del tablero, fila por fila, cuando el tablero se para.&lt;/li&gt;&lt;li&gt;Un aviso que aparece bajo el menú (los contadores no se pueden guardar) se lee al aparecer.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;Every button says its name: JUGAR (play), COBRAR (collect), JUEGO SUPERIOR (upper game) and “Reel 1” to “Reel 3”, with RETENCION (hold) or AVANCE (nudge) when the machine offers them.&lt;/li&gt;&lt;li&gt;Every meter is a text with its name: “Played”, “Collected”, “Prize”, “Bonus credits”, “Megapot”, “Megapot lamp 1” to “Megapot lamp 5” and “Machine messages”, which says what is happening. They are read without leaving the buttons, with the screen reader’s flat review (in Orca, 7, 8 and 9 on the numeric keypad; on a laptop, Caps Lock with U, I and O). When a meter changes, the screen reader is sent its new text.&lt;/li&gt;&lt;li&gt;“Pay line” says the three symbols on the pay line, left to right, when the reels stop; “Upper board”, the board’s nine squares, row by row, when the board stops.&lt;/li&gt;&lt;li&gt;A notice that appears under the menu (the counters cannot be kept) is read as it appears.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;ul&gt;&lt;li&gt;Cada botón dice su nombre: JUGAR, COBRAR, JUEGO SUPERIOR y «Rodillo 1» a «Rodillo 3», con RETENCION o AVANCE cuando la máquina los ofrece.&lt;/li&gt;&lt;li&gt;Cada contador es un texto con su nombre: «Gastos», «Cobros», «Premio», «Créditos de bono», «Megapot», «Lámpara 1 del megapot» a «Lámpara 5 del megapot» y «Mensajes de la máquina», que dice lo que pasa. Se leen sin dejar los botones, con la revisión plana del lector (en Orca, 7, 8 y 9 del teclado numérico; en un portátil, Bloq Mayús con U, I y O). Cuando un contador cambia, el lector recibe su texto nuevo.&lt;/li&gt;&lt;li&gt;«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas del tablero, fila por fila, cuando el tablero se para.&lt;/li&gt;&lt;li&gt;Un aviso que aparece en la barra del menú (los contadores no se pueden guardar) se lee al aparecer.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Every button says its name: JUGAR, COBRAR, JUEGO SUPERIOR and “Reel 1” to “Reel 3”, with RETENCION or AVANCE when the machine offers them.&lt;/li&gt;&lt;li&gt;Every meter is a text with its name: “Played”, “Collected”, “Prize”, “Bonus credits”, “Megapot”, “Megapot lamp 1” to “Megapot lamp 5” and “Machine messages”, which says what happens. They are read without leaving the buttons, with the reader&apos;s flat review (in Orca, 7, 8 and 9 of the numeric keypad; on a laptop, Caps Lock with U, I and O). When a meter changes, the reader gets its new text.&lt;/li&gt;&lt;li&gt;“Pay line” says the three symbols of the pay line, left to right, when the reels stop; “Upper board”, the nine cells of the board, row by row, when the board stops.&lt;/li&gt;&lt;li&gt;A notice that appears in the menu bar (the counters cannot be kept) is read as it appears.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ TEST_F(AccessibilityTest, TheNoticeStripIsAnAlertNamedByWhatItTells)
 {
     Open();
     const QString notice = QString::fromUtf8("No se pueden guardar los contadores en ~/x");
-    dlg->NoticeStrip()->Tell(notice, "details");
+    dlg->NoticeStrip()->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1"), "~/x", "details");
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(dlg->NoticeStrip());
     EXPECT_EQ(strip->role(), QAccessible::AlertMessage);
     EXPECT_EQ(strip->text(QAccessible::Name), notice);

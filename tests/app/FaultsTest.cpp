@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -177,12 +178,21 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         OpenWatchingForBoxes(named);
         EXPECT_FALSE(boxShown);
         EXPECT_TRUE(dlg->Values().SaveWorks());  // nothing tried yet
+        const QSize windowSize = dlg->size();
+        const QPoint machineAt = dlg->Surface()->mapTo(dlg.get(), QPoint());
         PlayRounds(30);
         EXPECT_GT(dlg->Machine().totalPlays, 0);
         EXPECT_FALSE(QFileInfo::exists(dlg->Values().Path()));
         EXPECT_FALSE(dlg->Values().SaveWorks());
         EXPECT_TRUE(NoticeShown());
         EXPECT_TRUE(dlg->NoticeStrip()->Text().contains(QFileInfo(dlg->Values().Path()).path()));
+        // The notice takes the menu bar's free room: the menus and the machine stay put.
+        QTest::qWait(20);
+        EXPECT_EQ(dlg->size(), windowSize);
+        EXPECT_EQ(dlg->Surface()->mapTo(dlg.get(), QPoint()), machineAt);
+        for (QAction* menu : dlg->MenuBar()->actions())
+            EXPECT_LT(dlg->MenuBar()->actionGeometry(menu).right(), dlg->NoticeStrip()->x());
+        EXPECT_LE(dlg->NoticeStrip()->geometry().right(), dlg->MenuBar()->width());
         EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
 
         // Closed by the player, it stays closed while the saves keep failing.

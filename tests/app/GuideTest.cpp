@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <QTextBrowser>
 
 #include "app/CGuideWindow.h"
+#include "app/CMetersWindow.h"
 #include "app/GuidePage.h"
 #include "machine/PayTable.h"
 #include "resources/PictureIds.h"
@@ -82,6 +85,34 @@ TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
     EXPECT_TRUE(guide->isVisible());
 }
 
+// The windows beside the machine close with Escape, as its dialogs do, wherever the focus is
+// in them; the machine stays.
+TEST_F(GuideTest, TheWindowsBesideTheMachineCloseWithEscape)
+{
+    Open();
+    const std::function<QWidget*()> opens[] = {
+        [&]() -> QWidget* {
+            dlg->OnGuideCommand();
+            return dlg->findChild<CGuideWindow*>();
+        },
+        [&]() -> QWidget* {
+            dlg->OnMetersCommand();
+            return dlg->findChild<CMetersWindow*>();
+        },
+    };
+    for (const auto& open : opens) {
+        QWidget* window = open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(WaitUntil([&]() { return QApplication::activeWindow() == window; }, 1000));
+        QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+        EXPECT_TRUE(dlg->isVisible());
+    }
+}
+
 // The guide's figures are the machine's tables: every prize of both games, every rung of
 // the ladder and what losing it gives, the stake, the step and the pot's threshold.
 TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
@@ -107,6 +138,56 @@ TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
     for (const char* words : {"COBROS", "GASTOS", "RETENCION", "AVANCES", "COBRAR", "JUEGO SUPERIOR", "MEGAPOT",
                               "CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA", "Tab", "Escape", "Espacio"})
         EXPECT_TRUE(text.contains(words)) << words;
+}
+
+// A count and its noun agree wherever the guide counts: one credit, line or play is
+// singular, any other number plural.
+TEST(GuidePageTest, CountsAgreeInNumber)
+{
+    CGuideWindow window;
+    const QString text = window.Browser()->toPlainText();
+    const QRegularExpression counted(QString::fromUtf8("\\b(\\d+) (crédito|línea|jugada|paso)(s?)\\b"));
+    int counts = 0;
+    for (auto match = counted.globalMatch(text); match.hasNext(); ++counts) {
+        const QRegularExpressionMatch m = match.next();
+        EXPECT_EQ(m.captured(1) == "1", m.captured(3).isEmpty()) << m.captured(0).toStdString();
+    }
+    EXPECT_GT(counts, 10);
+    // Losing a gamble on 0.80 gives one credit.
+    EXPECT_TRUE(HasRow(text, {Euros(0.8), Euros(1.6), "39 %", QString::fromUtf8("1 crédito")}));
+}
+
+// What a new player asks in the first minutes has its answer in the guide.
+TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
+{
+    CGuideWindow window;
+    const QString text = window.Browser()->toPlainText().simplified();
+    const QString answers[] = {
+        // where the meters are, as drawn
+        "PREMIO, la cifra grande arriba a la izquierda",
+        "BONUS, a la izquierda, en medio",
+        "COBROS, abajo a la izquierda",
+        "entre el tablero del juego superior (arriba) y los rodillos (abajo)",
+        // which row pays, and what JUGAR does to a prize showing
+        "Paga solo la fila del centro",
+        "JUGAR no hace una jugada nueva, sino que se juega ese premio",
+        // why a new machine pays little, from its bank's rules
+        QString::fromUtf8("De cada 5 jugadas, 4 ponen sus %1 en la banca").arg(Euros(0.2)),
+        "las primeras 25 jugadas no pueden ganar nada",
+        QString::fromUtf8("desde la jugada 26, con %1 en la banca, la máquina sortea un premio en 10 de cada 100")
+            .arg(Euros(4.2)),
+        QString::fromUtf8("desde la jugada 2501, con %1 en la banca, la máquina sortea un premio en 40 de cada 100")
+            .arg(Euros(400.2)),
+        QString::fromUtf8("%1, no puede salir antes de la jugada 501").arg(Euros(80)),
+        // every key
+        "M quita y devuelve el sonido",
+        "F1 abre esta guía",
+        "Escape la cierra",
+        "F10 abre los menús; Alt con la letra subrayada",
+        "F11 o Escape vuelven a la ventana",
+        "En la ventana, Escape termina la partida en el acto",
+    };
+    for (const QString& answer : answers) EXPECT_TRUE(text.contains(answer)) << answer.toStdString();
 }
 
 // Every picture the text shows is one of the machine's, drawn at the window's pixel ratio

@@ -19,6 +19,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSpeed.h"
+#include "app/TitleRoom.h"
 #include "resources/PictureIds.h"
 #include "tests/app/WindowFixture.h"
 
@@ -63,8 +64,8 @@ TEST_F(MenuAndCloseTest, SpeedDialogOpensOnTheSpeedInForceAndOnlyOkChangesIt)
     const Row rows[] = {
         {2, "Rápido", "Extra Rápido", "OK", 4},  // the group box between them is not counted
         {0, "Lento", "Normal", "OK", 1},
-        {3, "Muy Rápido", "Lento", "Cancel", 3},
-        {4, "Extra Rápido", "Rápido", "Cancel", 4},
+        {3, "Muy Rápido", "Lento", "Cancelar", 3},
+        {4, "Extra Rápido", "Rápido", "Cancelar", 4},
     };
     Open();
     for (const Row& row : rows) {
@@ -99,17 +100,24 @@ TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
 {
     Open();
     dlg->SetFadeStepMilliseconds(0);
-    QString farewell;
+    QString farewell, button;
     QMessageBox::Icon farewellIcon = QMessageBox::NoIcon;
+    int width = 0, titleWidth = 0;
     WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
         farewell = box->text();
         farewellIcon = box->icon();
+        button = box->button(QMessageBox::Ok)->text().remove(u'&');
+        width = box->width();
+        titleWidth = TitleWidth(*box);
         EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);  // the fade starts after the message
         box->accept();
     });
     dlg->close();
     EXPECT_EQ(farewell, "Gracias por jugar!");
     EXPECT_EQ(farewellIcon, QMessageBox::Information);
+    EXPECT_EQ(button, "Aceptar");  // Qt's own words in Spanish too
+    // Wide enough for the window manager to show "Mirvo Slot Machine" whole.
+    EXPECT_GE(width, titleWidth);
     // The offscreen platform, like Wayland, has no window opacity: the fade is drawn and
     // the window's last picture is black.
     EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -14,20 +15,45 @@ namespace {
 
 using ToolTipsTest = WindowFixture;
 
+// What the pointer resting at the middle of `target` shows: the tooltip event goes to the
+// widget really under the pointer there, and on to its parents, as Qt sends it.
+QString TipUnderThePointer(QWidget* target)
+{
+    QWidget* area = target->parentWidget();
+    const QPoint middle = target->geometry().center();
+    QWidget* under = area->childAt(middle);
+    if (!under) under = area;
+    const QPoint at = under->mapFrom(area, middle);
+    // A tip of no one's stands until something else shows: it tells "nothing" from a tip.
+    const QString nothing = "-";
+    QToolTip::showText(target->mapToGlobal(QPoint()), nothing);
+    QHelpEvent help(QEvent::ToolTip, at, under->mapToGlobal(at));
+    QApplication::sendEvent(under, &help);
+    const QString shown = QToolTip::text();
+    return shown == nothing ? QString() : shown;
+}
+
 }  // namespace
 
-TEST_F(ToolTipsTest, EveryDisplayAndButtonSaysWhatItIs)
+// Every display and button answers the pointer at its middle with what it is: nothing
+// drawn over it (a frame, a caption) takes the pointer instead.
+TEST_F(ToolTipsTest, EveryDisplayAndButtonSaysWhatItIsUnderThePointer)
 {
     Open();
     Ui::KavrimDlg& ui = dlg->Widgets();
     const std::pair<QWidget*, const char*> named[] = {
-        {ui.prizeDisplay, "Premio"},   {ui.megapotDisplay, "Megapot"}, {ui.bonusDisplay, "Créditos de bono"},
-        {ui.paidDisplay, "Cobros"},    {ui.playedDisplay, "Gastos"},   {ui.messageDisplay, "Mensajes"},
-        {ui.playButton, "Jugar"},      {ui.collectButton, "Cobrar"},   {ui.upperButton, "Juego superior"},
-        {ui.reel1Button, "Rodillo 1"}, {ui.reel2Button, "Rodillo 2"},  {ui.reel3Button, "Rodillo 3"},
+        {ui.prizeDisplay, "Premio"},    {ui.megapotDisplay, "Megapot"}, {ui.bonusDisplay, "Créditos de bono"},
+        {ui.paidDisplay, "Cobros"},     {ui.playedDisplay, "Gastos"},   {ui.messageDisplay, "Mensajes"},
+        {ui.playButton, "Jugar"},       {ui.collectButton, "Cobrar"},   {ui.upperButton, "Juego superior"},
+        {ui.reel1Button, "Rodillo 1"},  {ui.reel2Button, "Rodillo 2"},  {ui.reel3Button, "Rodillo 3"},
+        {ui.lamp1Display, "Lámpara 1"}, {ui.lamp5Display, "Lámpara 5"}, {ui.paidLabel, "Cobros"},
+        {ui.playedLabel, "Gastos"},
     };
-    for (const auto& [widget, words] : named)
-        EXPECT_TRUE(widget->toolTip().startsWith(QString::fromUtf8(words))) << widget->toolTip().toStdString();
+    for (const auto& [widget, words] : named) {
+        const QString shown = TipUnderThePointer(widget);
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(words))) << words << ": \"" << shown.toStdString() << "\"";
+    }
+    QToolTip::hideText();
 }
 
 TEST(LampToolTipTest, SaysWhatTheLampPaysNow)

@@ -164,30 +164,72 @@ TEST_F(WindowSizeTest, TheSizeMenuOffersWhatFitsAndTheChoiceSurvivesARestart)
 TEST_F(WindowSizeTest, FullScreenCentresTheMachineOnBlackAndF11LeavesIt)
 {
     Open();
-    const QSize windowed = dlg->size();
     const QSize screen = dlg->screen()->geometry().size();
+    dlg->move(40, 30);
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->pos() == QPoint(40, 30); }, 2000));
+    const QRect windowed = dlg->frameGeometry();
 
-    QTest::keyClick(dlg.get(), Qt::Key_F11);
-    EXPECT_TRUE(dlg->View().FullScreen());
-    EXPECT_TRUE(dlg->windowState() & Qt::WindowFullScreen);
-    EXPECT_FALSE(dlg->MenuBar()->isVisible());
-    EXPECT_DOUBLE_EQ(dlg->View().Scale(), CMachineView::LargestFittingScale(CMachineView::designSize, QSize(), screen));
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->View().Cabinet()->size() == screen; }, 2000));
-    const QRect machine = dlg->Surface()->geometry();
-    EXPECT_LE(std::abs(machine.center().x() - screen.width() / 2), 1);
-    EXPECT_LE(std::abs(machine.center().y() - screen.height() / 2), 1);
-    const QImage shown = dlg->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(machine.left() / 2, screen.height() / 2), QColor(Qt::black));
+    // F11 enters full screen and leaves it again; so does Escape, and the window stands
+    // where it stood, its frame exactly as before.
+    for (Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        SCOPED_TRACE(leave == Qt::Key_F11 ? "F11" : "Escape");
+        QTest::keyClick(dlg.get(), Qt::Key_F11);
+        EXPECT_TRUE(dlg->View().FullScreen());
+        EXPECT_TRUE(dlg->windowState() & Qt::WindowFullScreen);
+        EXPECT_FALSE(dlg->MenuBar()->isVisible());
+        EXPECT_DOUBLE_EQ(dlg->View().Scale(),
+                         CMachineView::LargestFittingScale(CMachineView::designSize, QSize(), screen));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->View().Cabinet()->size() == screen; }, 2000));
+        const QRect machine = dlg->Surface()->geometry();
+        EXPECT_LE(std::abs(machine.center().x() - screen.width() / 2), 1);
+        EXPECT_LE(std::abs(machine.center().y() - screen.height() / 2), 1);
+        const QImage shown = dlg->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(machine.left() / 2, screen.height() / 2), QColor(Qt::black));
 
-    QTest::keyClick(dlg.get(), Qt::Key_F11);
-    EXPECT_FALSE(dlg->View().FullScreen());
-    EXPECT_TRUE(dlg->MenuBar()->isVisible());
-    EXPECT_DOUBLE_EQ(dlg->View().Scale(), 1.0);
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->size() == windowed; }, 2000));
+        QTest::keyClick(dlg.get(), leave);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_FALSE(dlg->View().FullScreen());
+        EXPECT_TRUE(dlg->MenuBar()->isVisible());
+        EXPECT_DOUBLE_EQ(dlg->View().Scale(), 1.0);
+        EXPECT_TRUE(WaitUntil([&]() { return dlg->frameGeometry() == windowed; }, 2000))
+            << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
+    }
 
-    // Escape keeps its meaning in full screen: the game ends at once.
-    QTest::keyClick(dlg.get(), Qt::Key_F11);
+    // In the window, Escape ends the game at once, as it always has.
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+// A window that grows moves as far as it must to keep its whole frame on the screen it is
+// on, and no further.
+TEST_F(WindowSizeTest, AGrowingWindowKeepsItsFrameOnTheScreen)
+{
+    Open();
+    const QRect area = dlg->screen()->availableGeometry();
+    dlg->ApplyScale(0.5);
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().height() < area.height() / 2 + 40; }, 2000));
+    struct Case {
+        const char* corner;
+        QPoint at;  // of the small window's frame
+    };
+    const QSize small = dlg->frameGeometry().size();
+    const Case cases[] = {
+        {"bottom right", area.bottomRight() - QPoint(small.width(), small.height()) + QPoint(1, 1)},
+        {"top left", area.topLeft()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner);
+        dlg->ApplyScale(0.5);
+        dlg->move(c.at);
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().topLeft() == c.at; }, 2000));
+
+        dlg->OnSizeCommand(100);
+
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().width() > 2 * small.width() - 20; }, 2000));
+        EXPECT_TRUE(area.contains(dlg->frameGeometry())) << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
+        if (c.at == area.topLeft()) {
+            EXPECT_EQ(dlg->frameGeometry().topLeft(), c.at);  // it grows in place
+        }
+    }
 }

@@ -5,23 +5,31 @@
 // kavrim-screenshots FOLDER: plays the real main window into each situation a player should
 // see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
 // the three features and their arrow-head messages) and saves a PNG of the window for
-// each, one as the payoff sound starts; then the guide and the meters window, and the
-// window, its menus, the guide and the meters once more in English. For every situation it searches a seed on a bare copy of the machine, then seeds
-// Roll and presses the same handlers the buttons call, so the window reaches it for sure.
+// each, one as the payoff sound starts and one of the lit pay line at twice the size; then
+// the guide, the meters window, a tooltip, the window at 150 %, in full screen and back,
+// the notice that the counters cannot be kept, the speed dialog and the farewell; then the
+// window, its menus, the guide and the meters once more in English. Run it on a desktop
+// (an X server with a window manager) to see the windows framed. For every situation it
+// searches a seed on a bare copy of the machine, then seeds Roll and presses the same
+// handlers the buttons call, so the window reaches it for sure.
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/CGuideWindow.h"
 #include "app/CKavrimDlg.h"
@@ -31,6 +39,7 @@
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
+#include "platform/CRetainedSurface.h"
 #include "platform/ToolArguments.h"
 
 namespace {
@@ -41,10 +50,14 @@ class CPhotographedDlg : public CKavrimDlg {
 public:
     using CKavrimDlg::CKavrimDlg;
     // What the tour steers and reads.
+    using CKavrimDlg::ApplyScale;
     using CKavrimDlg::Game;
     using CKavrimDlg::Machine;
     using CKavrimDlg::MenuBar;
     using CKavrimDlg::ReelSpeed;
+    using CKavrimDlg::SetFadeStepMilliseconds;
+    using CKavrimDlg::Surface;
+    using CKavrimDlg::View;
     using CKavrimDlg::Widgets;
     QString photoOfWaitedSound;  // the file to save the next time, then empty
 
@@ -99,11 +112,60 @@ public:
     void Shoot(const char* name, QWidget* window = nullptr)
     {
         Run(60);
-        const QString path = folder + "/" + name + ".png";
-        const bool saved = (window ? window : &dlg)->grab().save(path);
-        std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
-                    QString(dlg.Widgets().messageDisplay->storedText()).toLocal8Bit().constData());
-        std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
+        Save(name, (window ? window : &dlg)->grab());
+    }
+
+    // The dialog that `open` runs, photographed from the screen with the frame the window
+    // manager gives it (its title too), then ended.
+    void ShootDialog(const char* name, const std::function<void()>& open)
+    {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            // Framed (where a window manager frames it) and painted.
+            for (int waited = 0; waited < 1000 && dialog->frameGeometry() == dialog->geometry(); waited += 50) Run(50);
+            Run(300);
+            const QRect frame = dialog->frameGeometry();
+            Save(name, dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()));
+            dialog->done(QDialog::Accepted);
+        });
+        poll.start(20);
+        open();
+    }
+
+    // The screen around the window's frame (all of it when `margin` is negative): what a
+    // player sees of the window, its frame, and what stands over it, a tooltip.
+    void ShootScreen(const char* name, int margin = 40)
+    {
+        Run(300);
+        const QRect whole = dlg.screen()->geometry();
+        const QRect around =
+            margin < 0 ? whole : dlg.frameGeometry().adjusted(-margin, -margin, margin, margin) & whole;
+        Save(name, dlg.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height()));
+    }
+
+    // The pointer rests at the middle of `target`: the widget really under it there is asked
+    // for its tooltip, as Qt asks it.
+    void Hover(QWidget* target)
+    {
+        QWidget* area = target->parentWidget();
+        const QPoint middle = target->geometry().center();
+        QWidget* under = area->childAt(middle);
+        if (!under) under = area;
+        const QPoint at = under->mapFrom(area, middle);
+        QHelpEvent help(QEvent::ToolTip, at, under->mapToGlobal(at));
+        QApplication::sendEvent(under, &help);
+    }
+
+    // A part of the client area, in design pixels, at the machine's scale of the moment.
+    void ShootPart(const char* name, const QRect& design)
+    {
+        const qreal scale = dlg.View().Scale();
+        Run(60);
+        Save(name, dlg.Surface()->grab(
+                       QRectF(QPointF(design.topLeft()) * scale, QSizeF(design.size()) * scale).toAlignedRect()));
     }
 
     // Back to idle: a base prize collected, an upper prize exchanged step by step, a
@@ -125,6 +187,15 @@ public:
     }
 
 private:
+    void Save(const char* name, const QPixmap& picture)
+    {
+        const QString path = folder + "/" + name + ".png";
+        const bool saved = picture.save(path);
+        std::printf("%s %s  [%s]\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData(),
+                    QString(dlg.Widgets().messageDisplay->storedText()).toLocal8Bit().constData());
+        std::fflush(stdout);  // the list is the tool's output, even if the process ends abruptly
+    }
+
     CPhotographedDlg& dlg;
     QString folder;
 };
@@ -153,8 +224,10 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
     QDir().mkpath(out);
 
-    // A machine with a full bank and credits, in a folder of its own.
+    // A machine with a full bank and credits, in a folder of its own, and the sizes it is
+    // shown at kept out of the player's settings.
     QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QDir::setCurrent(folder.path());
     CMachine start;
     start.totalPlays = 3125;
@@ -178,6 +251,10 @@ int main(int argc, char** argv)
     shooter.Shoot(dlg->Machine().ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
     dlg->OnTimer();
     shooter.Shoot(dlg->Machine().ladderPhase == 1 ? "01-win-blink-rung" : "02-win-blink-bonus");
+    // The pay line's markers lit, at twice the size.
+    dlg->ApplyScale(2.0);
+    shooter.ShootPart("03-pay-line-lit-200", QRect(200, 290, 320, 200));
+    dlg->ApplyScale(dlg->View().ChosenScale());
     dlg->photoOfWaitedSound = out + "/03-during-payoff-sound.png";
     dlg->Game().OnCollect();
     shooter.Shoot("03-after-collect");
@@ -236,6 +313,45 @@ int main(int argc, char** argv)
     shooter.Shoot("16-guide-whole", guide);
     dlg->OnMetersCommand();
     shooter.Shoot("17-meters", dlg->findChild<CMetersWindow*>());
+    guide->close();
+    dlg->findChild<CMetersWindow*>()->close();
+
+    // The pointer on GASTOS, whose frame once took the pointer from it.
+    dlg->activateWindow();
+    shooter.Run(500);  // activated: a tooltip shown before would go with the activation
+    shooter.Hover(dlg->Widgets().playedDisplay);
+    shooter.ShootScreen("18-tooltip-gastos");
+    QToolTip::hideText();
+
+    // Larger, the window stays whole on its screen; in full screen and back, it stands where
+    // it stood. Photographed from the screen, frame and all.
+    dlg->move(dlg->screen()->availableGeometry().center());
+    shooter.Run(300);
+    dlg->OnSizeCommand(150);
+    shooter.ShootScreen("19-size-150-on-screen", -1);
+    dlg->OnSizeCommand(100);
+    shooter.Run(300);
+    dlg->OnFullScreenCommand();
+    shooter.ShootScreen("20-full-screen", -1);
+    dlg->OnFullScreenCommand();
+    shooter.ShootScreen("21-full-screen-left", -1);
+
+    // The counters cannot be kept: the notice takes the menu bar's free room, and the
+    // machine does not move.
+    {
+        QDir(folder.path()).mkdir("not-a-file");
+        CPhotographedDlg unkept(std::make_unique<CInstantFrameClock>(), nullptr, folder.path() + "/not-a-file");
+        unkept.show();
+        CShooter::Run(500);
+        unkept.StopTimer();
+        CShooter(unkept, out).Shoot("22-notice");
+    }
+
+    // The speed dialog, and the farewell, whose box is wide enough for its whole title.
+    shooter.ShootDialog("23-speed", [&]() { dlg->OnSpeedCommand(); });
+    dlg->SetFadeStepMilliseconds(0);
+    shooter.ShootDialog("24-farewell", [&]() { dlg->close(); });
+
     dlg.reset();
 
     // The window again in English: its menus, the guide and the counters in the player's
@@ -246,22 +362,22 @@ int main(int argc, char** argv)
     CShooter::Run(500);
     dlg->StopTimer();
     CShooter english(*dlg, out);
-    english.Shoot("18-window-english");
+    english.Shoot("25-window-english");
     for (QAction* menu : dlg->MenuBar()->actions()) {
         dlg->MenuBar()->setActiveAction(menu);
         CShooter::Run(200);
-        const QString name = "19-menu-english-" + menu->text().remove('&').toLower();
+        const QString name = "26-menu-english-" + menu->text().remove('&').toLower();
         english.Shoot(name.toUtf8().constData(), menu->menu());
         menu->menu()->close();
     }
     dlg->OnGuideCommand();
     guide = dlg->findChild<CGuideWindow*>();
-    english.Shoot("20-guide-english", guide);
+    english.Shoot("27-guide-english", guide);
     const int englishHeight = static_cast<int>(guide->Browser()->document()->size().height());
     guide->resize(guide->width(), guide->height() + englishHeight - guide->Browser()->viewport()->height());
-    english.Shoot("21-guide-whole-english", guide);
+    english.Shoot("28-guide-whole-english", guide);
     dlg->OnMetersCommand();
-    english.Shoot("22-meters-english", dlg->findChild<CMetersWindow*>());
+    english.Shoot("29-meters-english", dlg->findChild<CMetersWindow*>());
 
     dlg.reset();
     return ok ? 0 : 1;
