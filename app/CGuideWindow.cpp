@@ -7,26 +7,23 @@
 #include <algorithm>
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/CloseBox.h"
 #include "app/GuidePage.h"
 #include "resources/Pictures.h"
 
 CGuideWindow::CGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser(this))
 {
-    setWindowTitle(QString::fromUtf8("Cómo se juega"));
+    setWindowTitle(tr("Cómo se juega"));
     browser->setOpenLinks(false);
     browser->setLineWrapMode(QTextEdit::WidgetWidth);
 
-    auto* close = new QDialogButtonBox;
-    connect(close->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser);
-    layout->addWidget(close);
+    layout->addWidget(MakeCloseBox(*this, tr("Cerrar")));
 
     // A comfortable reading size in the font's own measure, so it grows with the font.
     const QFontMetrics metrics(font());

@@ -5,138 +5,103 @@
 #include "app/CKavrimDlg.h"
 
 #include <algorithm>
-#include <cmath>
-#include <csignal>
 #include <ctime>
+#include <utility>
 
-#include <string>
+#include <functional>
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "app/Accessibility.h"
 #include "app/CAboutDlg.h"
 #include "app/CGuideWindow.h"
 #include "app/CMetersWindow.h"
 #include "app/CNoticeStrip.h"
 #include "app/CSpeed.h"
 #include "app/CloseFade.h"
-#include "app/SoundSettings.h"
+#include "app/TitleRoom.h"
 #include "app/ToolTips.h"
-#include "app/ValuesLocation.h"
-#include "app/ValuesLog.h"
 #include "app/WindowFlags.h"
-#include "app/WindowScale.h"
+#include "game/Pacing.h"
 #include "machine/Roll.h"
-#include "machine/ValuesFile.h"
 #include "platform/CRealFrameClock.h"
+#include "platform/CRetainedSurface.h"
+#include "platform/StartTimes.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 
 namespace {
 
-// The pictures of each group in the slot order the window has always kept them in: the base
-// symbols from Orange to BlueBar and Bell last, the upper ones as their art was numbered.
-constexpr int symbolSlots[baseSymbolCount] = {
-    baseSymbolPicture[Orange],   baseSymbolPicture[Plum],       baseSymbolPicture[Grapes],
-    baseSymbolPicture[Cherries], baseSymbolPicture[Watermelon], baseSymbolPicture[GreenBar],
-    baseSymbolPicture[RedBar],   baseSymbolPicture[BlueBar],    baseSymbolPicture[Bell]};
-constexpr int litSymbolSlots[baseSymbolCount] = {
-    litBaseSymbolPicture[Orange],   litBaseSymbolPicture[Plum],       litBaseSymbolPicture[Grapes],
-    litBaseSymbolPicture[Cherries], litBaseSymbolPicture[Watermelon], litBaseSymbolPicture[GreenBar],
-    litBaseSymbolPicture[RedBar],   litBaseSymbolPicture[BlueBar],    litBaseSymbolPicture[Bell]};
-constexpr int upperSymbolSlots[upperSymbolCount] = {upperSymbolPicture[BlueDollar],  upperSymbolPicture[RedDollar],
-                                                    upperSymbolPicture[GreenDollar], upperSymbolPicture[Pouch],
-                                                    upperSymbolPicture[Tree],        upperSymbolPicture[Spot],
-                                                    upperSymbolPicture[Luck]};
-constexpr int litUpperSymbolSlots[upperSymbolCount] = {
-    litUpperSymbolPicture[BlueDollar], litUpperSymbolPicture[RedDollar], litUpperSymbolPicture[GreenDollar],
-    litUpperSymbolPicture[Pouch],      litUpperSymbolPicture[Tree],      litUpperSymbolPicture[Spot],
-    litUpperSymbolPicture[Luck]};
-constexpr int upperStripSlots[3] = {spareUpperStripPicture, upperStripPicture[1], upperStripPicture[0]};
-constexpr int payPanelSlots[baseSymbolCount] = {payPanelNoneLit, payPanelBonusLit, payPanel160Lit,
-                                                payPanel240Lit,  payPanel400Lit,   payPanel800Lit,
-                                                payPanel2000Lit, payPanel4000Lit,  payPanel8000Lit};
+constexpr const char* machineTitle = "Mirvo Slot Machine";
 
-// Around the machine when it fills the screen: black, like a cabinet's front.
-class CCabinet : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::black); }
-};
-
-// A design rectangle at a scale, edges rounded so that neighbours stay neighbours.
-QRect Scaled(const QRect& design, qreal scale)
+// A path as a player reads it: the home folder as "~".
+QString Shown(QString path)
 {
-    auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-    return QRect(QPoint(at(design.left()), at(design.top())),
-                 QPoint(at(design.left() + design.width()) - 1, at(design.top() + design.height()) - 1));
+    const QString home = QDir::homePath();
+    if (path.startsWith(home + '/')) path.replace(0, home.size(), "~");
+    return path;
 }
 
 }  // namespace
 
-CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile)
+CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile,
+                       const SessionChoice& session)
     : QDialog(parent),
-      game(machine, reelSpeed, *this, Displays()),
       clock(std::move(frameClock)),
-      valuesPath(ChooseValuesFile(namedValuesFile))
+      values(namedValuesFile),
+      view(*this),
+      menus(*this, sound, settings, view),
+      game(machine, reelSpeed, *this, Displays()),
+      recording(recorder, session.recordFile, settings.RecordsSessions())
 {
-    valuesInStateFolder = namedValuesFile.isEmpty() && valuesPath == StateValuesFile();
-    // A file size limit turns a save that would grow the values file into a failed write,
-    // which the window reports, instead of a signal that ends the game.
-    std::signal(SIGXFSZ, SIG_IGN);
     if (!clock) clock = std::make_unique<CRealFrameClock>();
-
-    setWindowTitle("Mirvo Slot Machine");
+    if (!session.replayFile.isEmpty()) {
+        pace = session.replayPace;
+        replay = std::make_unique<CReplayDriver>(session.replayFile, game, machine, reelSpeed, timer, pace);
+        replay->onEnd = [this]() { OnReplayEnded(); };
+        replay->onStep = [this]() { ReadMachine(view.Surface(), machine); };
+    }
+    setWindowTitle(machineTitle);
     setWindowFlags(mainWindowFlags);
-
-    cabinet = new CCabinet(this);
-    surface = new CRetainedSurface(cabinet);
-    ui.setupUi(surface);
-    surface->setFixedSize(designSize);
-    surface->fullRedraw = [this]() { OnPaint(); };
-    designFont = surface->font();
-    for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        designGeometry.emplace_back(control, control->geometry());
-
-    auto* centred = new QGridLayout(cabinet);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(surface, 0, 0, Qt::AlignCenter);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    BuildMenu();
-    layout->setMenuBar(menuBar);
-    noticeStrip = new CNoticeStrip(this);
-    layout->addWidget(noticeStrip);
-    layout->addWidget(cabinet);
-
-    timer.setParent(this);
-    connect(&timer, &QTimer::timeout, this, [this]() { OnTimer(); });
+    BuildWidgets();
+    ConnectParts();
     ConnectButtons();
-
+    StartStage("controls");
     icon = ApplicationIcon();
-    SetUpToolTips(*this);
+    SetUpToolTips(ui, machine);
+    StartStage("icon, tool tips");
     OnInitDialog();
 }
 
 CKavrimDlg::~CKavrimDlg()
 {
     timer.stop();
+}
+
+// The machine from the template, under the menu bar, where the notice strip shows.
+void CKavrimDlg::BuildWidgets()
+{
+    ui.setupUi(view.Surface());
+    SetUpScreenReading(ui, view.Surface());  // its readouts scale with the template's controls
+    view.KeepDesign(ui);
+    view.Surface()->fullRedraw = [this]() { OnPaint(); };
+    view.SetUnscaledAbove(menus.Bar());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(menus.Bar());
+    noticeStrip = new CNoticeStrip(menus.Bar());
+    layout->addWidget(view.Cabinet());
 }
 
 DisplaySet CKavrimDlg::Displays()
@@ -156,157 +121,51 @@ void CKavrimDlg::DoDataExchange()
 {
     if (exchanged) return;
     exchanged = true;
-    messageDisplay.Bind(ui.display1055);
-    lampDisplays[0].Bind(ui.display1056);
-    lampDisplays[1].Bind(ui.display1070);
-    lampDisplays[2].Bind(ui.display1071);
-    lampDisplays[3].Bind(ui.display1083);
-    lampDisplays[4].Bind(ui.display1093);
-    prizeDisplay.Bind(ui.display1057);
-    megapotDisplay.Bind(ui.display1094);
-    bonusDisplay.Bind(ui.display1058);
-    paidDisplay.Bind(ui.display1095);
-    playedDisplay.Bind(ui.display1096);
+    messageDisplay.Bind(ui.messageDisplay);
+    lampDisplays[0].Bind(ui.lamp1Display);
+    lampDisplays[1].Bind(ui.lamp2Display);
+    lampDisplays[2].Bind(ui.lamp3Display);
+    lampDisplays[3].Bind(ui.lamp4Display);
+    lampDisplays[4].Bind(ui.lamp5Display);
+    prizeDisplay.Bind(ui.prizeDisplay);
+    megapotDisplay.Bind(ui.megapotDisplay);
+    bonusDisplay.Bind(ui.bonusDisplay);
+    paidDisplay.Bind(ui.paidDisplay);
+    playedDisplay.Bind(ui.playedDisplay);
 }
 
-void CKavrimDlg::BuildMenu()
+void CKavrimDlg::ConnectParts()
 {
-    menuBar = new QMenuBar(this);
-    QMenu* options = menuBar->addMenu("&Opciones");
-    connect(options->addAction("&Velocidad"), &QAction::triggered, this, [this]() { OnSpeedCommand(); });
-    connect(options->addAction("&Contadores"), &QAction::triggered, this, [this]() { OnMetersCommand(); });
-    AddSoundMenu(*options, *this, sound);
-    BuildSizeMenu(options->addMenu("&Tamaño"));
-    fullScreenAction = options->addAction("&Pantalla completa");
-    fullScreenAction->setCheckable(true);
-    fullScreenAction->setShortcut(Qt::Key_F11);
-    addAction(fullScreenAction);  // F11 also where the menu bar is hidden
-    connect(fullScreenAction, &QAction::triggered, this, [this]() { OnFullScreenCommand(); });
-
-    QMenu* help = menuBar->addMenu("&Ayuda");
-    QAction* howToPlay = help->addAction(QString::fromUtf8("&Cómo se juega"));
-    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(howToPlay, &QAction::triggered, this, [this]() { OnGuideCommand(); });
-    connect(help->addAction("&Acerca de Mirvo Slot"), &QAction::triggered, this, [this]() { OnAboutCommand(); });
-
-    // F10 opens the first menu, as on other desktops.
-    auto* menuKey = new QAction(this);
-    menuKey->setShortcut(Qt::Key_F10);
-    addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, [this]() {
-        if (menuBar->isVisible()) menuBar->setActiveAction(menuBar->actions().constFirst());
-    });
-}
-
-void CKavrimDlg::BuildSizeMenu(QMenu* menu)
-{
-    sizeActions = new QActionGroup(this);
-    auto add = [&](const QString& text, int choice) {
-        QAction* item = menu->addAction(text);
-        item->setCheckable(true);
-        item->setData(choice);
-        sizeActions->addAction(item);
-        connect(item, &QAction::triggered, this, [this, choice]() { OnSizeCommand(choice); });
-    };
-    for (int percent : sizeChoices) add(QString("%1 %").arg(percent), percent);
-    add("&Ajustado a la pantalla", CSettings::fitToScreen);
-    connect(menu, &QMenu::aboutToShow, this, [this]() { UpdateSizeMenu(); });
-}
-
-// Sizes that do not fit the screen are not offered; the size in use is checked.
-void CKavrimDlg::UpdateSizeMenu()
-{
-    const qreal fitting = FittingScale();
-    int shown = sizeChoice;
-    if (shown == CSettings::noChoice) shown = fitting >= 1.0 ? 100 : CSettings::fitToScreen;
-    for (QAction* item : sizeActions->actions()) {
-        const int choice = item->data().toInt();
-        item->setEnabled(choice == CSettings::fitToScreen || choice / 100.0 <= fitting);
-        item->setChecked(choice == shown);
-    }
-}
-
-qreal CKavrimDlg::FittingScale() const
-{
-    QSize extra(0, menuBar->sizeHint().height());
-    // The frame is known once the window manager has framed the window.
-    if (isVisible() && !fullScreen) extra += frameGeometry().size() - geometry().size();
-    return LargestFittingScale(designSize, extra, screen()->availableGeometry().size());
-}
-
-qreal CKavrimDlg::ChosenScale() const
-{
-    return ScaleForChoice(sizeChoice, FittingScale());
-}
-
-void CKavrimDlg::OnSizeCommand(int choice)
-{
-    sizeChoice = choice;
-    settings.SetWindowSize(choice);
-    if (fullScreen) return;
-    ApplyScale(ChosenScale());
-    KeepOnScreen();
-}
-
-// A window grown in place can reach past the screen's edge: it moves back as far as it
-// must, and no further.
-void CKavrimDlg::KeepOnScreen()
-{
-    if (!isVisible()) return;
-    layout()->activate();
-    const QRect area = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.setSize(size() + (frame.size() - geometry().size()));
-    const QPoint to(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-                    std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-    if (to != frame.topLeft()) move(to);
-}
-
-void CKavrimDlg::OnFullScreenCommand()
-{
-    fullScreen = !fullScreen;
-    fullScreenAction->setChecked(fullScreen);
-    if (fullScreen) {
-        // The window lets go of its fixed size; the cabinet centres the machine on black.
-        layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        menuBar->hide();
-        ApplyScale(LargestFittingScale(designSize, QSize(), screen()->geometry().size()));
-        showFullScreen();
-    } else {
-        showNormal();
-        menuBar->show();
-        ApplyScale(ChosenScale());
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-    }
-}
-
-void CKavrimDlg::ApplyScale(qreal scale)
-{
-    if (scale != machineScale) {
-        machineScale = scale;
-        surface->setFixedSize(Scaled(QRect(QPoint(0, 0), designSize), scale).size());
-        QFont font = designFont;
-        font.setPointSizeF(designFont.pointSizeF() * scale);
-        surface->setFont(font);
-        for (const auto& [control, geometry] : designGeometry) control->setGeometry(Scaled(geometry, scale));
-        for (CLedDisplay* display : std::initializer_list<CLedDisplay*>{ui.display1055, ui.display1056, ui.display1070,
-                                                                        ui.display1071, ui.display1083, ui.display1093})
-            display->SetCellScale(scale);
-    }
-    LoadPictures(devicePixelRatioF());
-    surface->RequestFullRedraw();
+    connect(&menus, &CMenus::SpeedChosen, this, &CKavrimDlg::OnSpeedCommand);
+    connect(&menus, &CMenus::MetersChosen, this, &CKavrimDlg::OnMetersCommand);
+    connect(&menus, &CMenus::SizeChosen, this, &CKavrimDlg::OnSizeCommand);
+    connect(&menus, &CMenus::FullScreenChosen, this, &CKavrimDlg::OnFullScreenCommand);
+    connect(&menus, &CMenus::GuideChosen, this, &CKavrimDlg::OnGuideCommand);
+    connect(&menus, &CMenus::AboutChosen, this, &CKavrimDlg::OnAboutCommand);
+    connect(&menus, &CMenus::RecordingChosen, &recording, &CSessionRecording::SetOn);
+    connect(&recording, &CSessionRecording::CannotRecord, this, &CKavrimDlg::OnCannotRecord);
+    connect(&values, &CValuesKeeper::CannotKeep, this, &CKavrimDlg::OnCountersCannotBeKept);
+    connect(&values, &CValuesKeeper::KeptAgain, noticeStrip, &CNoticeStrip::Withdraw);
+    timer.setParent(this);
+    connect(&timer, &QTimer::timeout, this, &CKavrimDlg::OnTimer);
 }
 
 void CKavrimDlg::ConnectButtons()
 {
-    connect(ui.playButton, &QPushButton::clicked, this, [this]() { game.OnPlay(); });
-    connect(ui.collectButton, &QPushButton::clicked, this, [this]() { game.OnCollect(); });
-    connect(ui.reel1Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(1); });
-    connect(ui.reel2Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(2); });
-    connect(ui.reel3Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(3); });
-    connect(ui.upperButton, &QPushButton::clicked, this, [this]() { game.OnUpperButton(); });
+    const std::pair<QPushButton*, SessionInput> buttons[] = {
+        {ui.playButton, SessionInput::Play},   {ui.collectButton, SessionInput::Collect},
+        {ui.reel1Button, SessionInput::Reel1}, {ui.reel2Button, SessionInput::Reel2},
+        {ui.reel3Button, SessionInput::Reel3}, {ui.upperButton, SessionInput::Upper}};
+    for (const auto& [button, input] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, input = input]() { Press(input); });
+}
+
+// A press runs to its end (spins included); then the readouts follow the machine.
+void CKavrimDlg::Press(SessionInput input)
+{
+    if (replay) return;
+    recording.Press(input);
+    ReadMachine(view.Surface(), machine);
 }
 
 void CKavrimDlg::OnInitDialog()
@@ -315,103 +174,71 @@ void CKavrimDlg::OnInitDialog()
     // The window manager owns the system menu here: no about item is added to it.
     setWindowIcon(icon);
 
-    LoadAndVerifyValues();
-    SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
+    if (replay) {
+        // The session's own start, in place of the values file and the clock.
+        if (replay->Begin()) setWindowTitle(QString("%1 - %2").arg(machineTitle, replay->Status()));
+        menus.RecordingAction()->setEnabled(false);
+    } else {
+        if (!values.LoadAndVerify(machine)) {
+            QMessageBox box(QMessageBox::NoIcon, "kavrim", tr("Manipulación en valores internos"), QMessageBox::Ok,
+                            this);
+            box.setWindowFlags(boxFlags);
+            box.exec();
+        }
+        SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
+    }
+    StartStage("values");
 
-    sizeChoice = settings.WindowSize();
-    ApplyScale(ChosenScale());
+    view.SetSizeChoice(settings.WindowSize());
+    ApplyScale(view.ChosenScale());
+    StartStage("pictures");
     reelSpeed = 0;
     game.SetUpDisplays();
     EnableGameButtons(false);
     game.RefreshDisplays();
     game.ShowGreeting();
-    StartTimer(2000);
-    HideAuxiliaryControls();
+    StartTimer(startupSpinDelayMs);
+    ReadMachine(view.Surface(), machine);
+    StartStage("displays");
 }
 
-void CKavrimDlg::LoadAndVerifyValues()
+void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
 {
-    std::string why;
-    const QByteArray path = QFile::encodeName(valuesPath);
-    if (LoadValues(machine, path.constData(), &why) == ValuesLoad::Unusable) {
-        // Nothing was read: the machine starts new, and whatever stands there stays as it is.
-        valuesUsable = false;
-        CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
-    } else {
-        qCDebug(kavrimValues, "counters kept in %s", path.constData());
-    }
-    if (!machine.VerifyValues()) {
-        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                        QMessageBox::Ok, this);
-        box.setWindowFlags(boxFlags);
-        box.exec();
-    }
+    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1"), Shown(values.Path()),
+                      QString("%1: %2").arg(values.Path(), why));
 }
 
-void CKavrimDlg::CountersCannotBeKept(const QString& why)
+void CKavrimDlg::OnCannotRecord(const QString& path, const QString& why)
 {
-    valuesSaveWorks = false;
-    if (why != valuesFailure) {
-        valuesFailure = why;
-        qCWarning(kavrimValues, "the counters cannot be kept in %s: %s", qPrintable(valuesPath), qPrintable(why));
-    }
-    QString shown = valuesPath;
-    const QString home = QDir::homePath();
-    if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
-    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
-                      QString("%1: %2").arg(valuesPath, why));
+    noticeStrip->Tell(tr("No se puede grabar la partida en %1"), Shown(path), QString("%1: %2").arg(path, why));
 }
 
-void CKavrimDlg::LoadPictures(qreal screenRatio)
+void CKavrimDlg::OnReplayEnded()
 {
+    timer.stop();
+    EnableGameButtons(false);
+    setWindowTitle(QString("%1 - %2").arg(machineTitle, replay->Status()));
+    const QString notice = replay->Notice();
+    if (!notice.isEmpty()) noticeStrip->Tell(notice, replay->Details());
+}
+
+void CKavrimDlg::ApplyScale(qreal scale)
+{
+    view.SetScale(scale);
     // Made at the machine's scale as well, so that a larger machine is drawn, not stretched.
-    const qreal ratio = screenRatio * machineScale;
-    auto load = [&](QPixmap* pictures, const int* resources, int count) {
-        for (int i = 0; i < count; ++i) {
-            pictures[i] = RenderPicture(resources[i], ratio);
-            picturesById[resources[i]] = &pictures[i];
-        }
-    };
-    load(symbolPictures, symbolSlots, baseSymbolCount);
-    load(stripPictures, baseStripPicture, 3);
-    load(upperSymbolPictures, upperSymbolSlots, upperSymbolCount);
-    load(upperStripPictures, upperStripSlots, 3);
-    load(litSymbolPictures, litSymbolSlots, baseSymbolCount);
-    load(litUpperSymbolPictures, litUpperSymbolSlots, upperSymbolCount);
-    load(&lampOffPicture, &::lampOffPicture, 1);
-    load(&lampOnPicture, &::lampOnPicture, 1);
-    load(payPanelPictures, payPanelSlots, baseSymbolCount);
-
-    // The labels show their pictures at the screen's ratio: machineScale times larger.
-    auto onLabel = [&](int resource) {
-        QPixmap picture = RenderPicture(resource, ratio);
-        picture.setDevicePixelRatio(screenRatio);
-        return picture;
-    };
-    const QPixmap separator = onLabel(separatorPicture);
-    ui.separatorAboveMessage->setPixmap(separator);
-    ui.separatorBelowMessage->setPixmap(separator);
-    ui.separatorBelowReels->setPixmap(separator);
-    ui.banner->setPixmap(onLabel(bannerPicture));
-
-    surface->Prepare(screenRatio, machineScale);
-}
-
-void CKavrimDlg::HideAuxiliaryControls()
-{
-    for (QWidget* placeholder : std::initializer_list<QWidget*>{
-             ui.edit1020,  ui.edit1021,  ui.edit1022,  ui.edit1023, ui.edit1043, ui.edit1044, ui.edit1048, ui.edit1049,
-             ui.edit1060,  ui.edit1061,  ui.edit1062,  ui.edit1063, ui.edit1064, ui.edit1065, ui.edit1066, ui.edit1067,
-             ui.edit1068,  ui.edit1072,  ui.edit1073,  ui.edit1074, ui.edit1045, ui.edit1078, ui.edit1079, ui.edit1080,
-             ui.edit1084,  ui.edit1085,  ui.edit1086,  ui.edit1087, ui.edit1088, ui.edit1089, ui.edit1090, ui.edit1091,
-             ui.edit1092,  ui.edit1075,  ui.edit1076,  ui.edit1077, ui.edit1081, ui.edit1082, ui.edit1050, ui.label1046,
-             ui.label1047, ui.label1051, ui.label1052, ui.label1053})
-        placeholder->hide();
+    pictures.Load(devicePixelRatioF(), scale);
+    view.PrepareAtScale(devicePixelRatioF(), pictures);
+    view.Surface()->RequestFullRedraw();
 }
 
 void CKavrimDlg::OnTimer()
 {
-    game.OnTimer();
+    if (replay) {
+        replay->OnGameTimer();
+        return;
+    }
+    recorder.Tick();
+    ReadMachine(view.Surface(), machine);
 }
 
 // The full redraw from the machine, when the window is first shown or restored. Lit cells,
@@ -419,6 +246,8 @@ void CKavrimDlg::OnTimer()
 void CKavrimDlg::OnPaint()
 {
     game.DrawWholeMachine();
+    // Whatever else the cache lacks is drawn once the machine is on screen.
+    pictures.CompleteCacheWhenIdle();
 }
 
 void CKavrimDlg::OnSpeedCommand()
@@ -447,41 +276,71 @@ void CKavrimDlg::OnGuideCommand()
 
 void CKavrimDlg::OnMetersCommand()
 {
-    if (!meters) meters = new CMetersWindow(*this);
+    if (!meters) meters = new CMetersWindow(this, machine, values);
     meters->show();
     meters->raise();
     meters->activateWindow();
+}
+
+void CKavrimDlg::OnSizeCommand(int choice)
+{
+    view.SetSizeChoice(choice);
+    settings.SetWindowSize(choice);
+    if (view.FullScreen()) return;
+    ApplyScale(view.ChosenScale());
+    view.KeepOnScreen();
+}
+
+void CKavrimDlg::OnFullScreenCommand()
+{
+    view.SetFullScreen(!view.FullScreen());
+    menus.FullScreenAction()->setChecked(view.FullScreen());
+    if (view.FullScreen()) {
+        placeBeforeFullScreen = geometry().topLeft();
+        // The window lets go of its fixed size; the cabinet centres the machine on black.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        menus.Bar()->hide();
+        ApplyScale(view.FullScreenScale());
+        showFullScreen();
+    } else {
+        showNormal();
+        menus.Bar()->show();
+        ApplyScale(view.ChosenScale());
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Window managers put a window that leaves full screen at the screen's corner, its
+        // title bar off the screen: it goes back where it stood. The place is the client
+        // area's, as the frame is not back yet to be measured.
+        windowHandle()->setPosition(placeBeforeFullScreen);
+        // The window manager may place it after that, as it takes the window back: for a
+        // moment, the window keeps going back to its place.
+        sinceFullScreenLeft.start();
+    }
+}
+
+void CKavrimDlg::OnComeForward()
+{
+    if (view.FullScreen()) OnFullScreenCommand();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void CKavrimDlg::OnCloseWindow()
 {
     const FadeWay fade = FadeWayOfPlatform();
     if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
-    QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
+    QMessageBox farewell(QMessageBox::Information, windowTitle(), tr("Gracias por jugar!"), QMessageBox::Ok, this);
     farewell.setWindowFlags(boxFlags);
+    MakeRoomForTitle(farewell);
     farewell.exec();
 
     // The game is over for the player: no tick runs behind a window that is fading away.
     timer.stop();
     FadeOut(*this, fadeStepMilliseconds, fade);
-    ReleasePictures();
-}
-
-void CKavrimDlg::ReleasePictures()
-{
-    picturesById.clear();  // nothing more is drawn from here on
-    auto release = [](auto& group) {
-        for (QPixmap& picture : group) picture = QPixmap();
-    };
-    release(symbolPictures);
-    release(stripPictures);
-    release(upperSymbolPictures);
-    release(upperStripPictures);
-    release(litSymbolPictures);
-    release(litUpperSymbolPictures);
-    release(payPanelPictures);
-    lampOffPicture = QPixmap();
-    lampOnPicture = QPixmap();
+    pictures.Release();
 }
 
 void CKavrimDlg::closeEvent(QCloseEvent* event)
@@ -491,9 +350,19 @@ void CKavrimDlg::closeEvent(QCloseEvent* event)
 }
 
 // A focused button takes Enter itself and presses. Enter that reaches the window ends it,
-// as Escape does, at once and without a farewell.
+// as Escape does, at once and without a farewell; in full screen Escape only leaves it.
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
+    // Escape stops a replay; once stopped, it ends the window as always.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && replay && replay->Running()) {
+        replay->Stop();
+        return;
+    }
+    // In full screen, Escape is the way out of it, back to the window.
+    if (view.FullScreen() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OnFullScreenCommand();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             accept();
@@ -503,38 +372,49 @@ void CKavrimDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void CKavrimDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    constexpr qint64 settleMilliseconds = 1000;
+    if (!sinceFullScreenLeft.isValid() || sinceFullScreenLeft.elapsed() > settleMilliseconds) return;
+    if (geometry().topLeft() != placeBeforeFullScreen) windowHandle()->setPosition(placeBeforeFullScreen);
+}
+
 void CKavrimDlg::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        surface->RequestFullRedraw();
+        view.Surface()->RequestFullRedraw();
 }
 
 void CKavrimDlg::DrawPicture(int resource, int x, int y)
 {
-    auto found = picturesById.find(resource);
-    if (found == picturesById.end()) return;
-    surface->Draw(*found->second, QPoint(x, y), true);
+    if (const QPixmap* picture = pictures.Find(resource)) view.Surface()->Draw(*picture, QPoint(x, y), true);
 }
 
 void CKavrimDlg::DrawStripWindow(int resource, int offset, int x, int y)
 {
-    auto found = picturesById.find(resource);
-    if (found == picturesById.end()) return;
     // Shown by the frame clock at the screen's pace, not frame by frame.
-    surface->DrawPart(*found->second, QRect(0, offset, 90, 180), QPoint(x, y), false);
+    if (const QPixmap* strip = pictures.Find(resource))
+        view.Surface()->DrawPart(*strip, QRect(0, offset, 90, 180), QPoint(x, y), false);
 }
 
 void CKavrimDlg::FrameDone(int microseconds)
 {
-    if (clock->FrameDone(microseconds)) surface->Flush();
+    if (clock->FrameDone(static_cast<int>(microseconds / pace))) view.Surface()->Flush();
 }
 
-std::time_t CKavrimDlg::CurrentSeconds()
+void CKavrimDlg::StartTimer(int periodMs)
 {
-    return std::time(nullptr);
+    timer.start(std::max(1, static_cast<int>(periodMs / pace)));
+}
+
+// A replay saves nothing: the values file is the player's.
+void CKavrimDlg::SaveValues()
+{
+    if (!replay) values.Save(machine);
 }
 
 void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
@@ -543,30 +423,12 @@ void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
     // changed before it goes on screen first. The displays only schedule their repaints, so
     // the whole window is repainted, not just the pictures drawn since the last flush.
     if (mode == SoundMode::Sync) {
-        surface->Flush();
+        view.Surface()->Flush();
         repaint();
+        // A replay faster than it was played does not wait for a sound to end.
+        if (pace > 1.0) mode = SoundMode::Async;
     }
     PlayWave(file, mode);
-}
-
-void CKavrimDlg::PlayWave(const char* file, CSound::Mode mode)
-{
-    sound.Play(file, mode);
-}
-
-void CKavrimDlg::StopSound()
-{
-    sound.Stop();
-}
-
-void CKavrimDlg::StartTimer(int periodMs)
-{
-    timer.start(periodMs);
-}
-
-void CKavrimDlg::StopTimer()
-{
-    timer.stop();
 }
 
 void CKavrimDlg::EnablePlayButton(bool enable)
@@ -588,26 +450,9 @@ void CKavrimDlg::EnableGameButtons(bool enable)
 void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 {
     const QString text = QString::fromLocal8Bit(caption);
-    for (QPushButton* button : {ui.reel1Button, ui.reel2Button, ui.reel3Button}) button->setText(text);
-}
-
-void CKavrimDlg::SaveValues()
-{
-    if (!valuesUsable) {
-        machine.ComputeCheckValue();  // as a save would; the file itself is left alone
-        return;
-    }
-    // The state folder is the desktop's: it is made when the counters are first kept there.
-    if (valuesInStateFolder) QDir().mkpath(QFileInfo(valuesPath).path());
-    std::string why;
-    if (!::SaveValues(machine, QFile::encodeName(valuesPath).constData(), &why)) {
-        CountersCannotBeKept(QString::fromLocal8Bit(why.c_str()));
-        return;
-    }
-    if (!valuesSaveWorks) {
-        qCInfo(kavrimValues, "the counters are kept in %s again", qPrintable(valuesPath));
-        valuesSaveWorks = true;
-        valuesFailure.clear();
-        noticeStrip->Withdraw();
+    QPushButton* buttons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setText(text);
+        buttons[i]->setAccessibleName(ReelButtonName(i + 1, text));
     }
 }

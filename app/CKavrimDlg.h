@@ -4,44 +4,51 @@
 
 #pragma once
 
-#include <map>
+#include <ctime>
 #include <memory>
-#include <utility>
-#include <vector>
 
+#include <QCoreApplication>
 #include <QDialog>
-#include <QFont>
+#include <QElapsedTimer>
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 
+#include "app/CMachinePictures.h"
+#include "app/CMachineView.h"
+#include "app/CMenus.h"
+#include "app/CReplayDriver.h"
+#include "app/CSessionRecording.h"
 #include "app/CSettings.h"
+#include "app/CValuesKeeper.h"
 #include "app/C_Cifrax.h"
 #include "app/C_Letrax.h"
+#include "app/SessionChoice.h"
 #include "game/CKavrimGame.h"
+#include "game/CSessionRecorder.h"
 #include "machine/CMachine.h"
 #include "platform/CFrameClock.h"
-#include "platform/CRetainedSurface.h"
 #include "platform/CSound.h"
 #include "ui_KavrimDlg.h"
 
 class CGuideWindow;
 class CMetersWindow;
-class QAction;
-class QActionGroup;
-class QMenu;
 class CNoticeStrip;
 class QMenuBar;
 
-// The main window: the machine, its pictures and displays, and the routing of every
-// click, tick and repaint to the game's handler sequences, which draw, spin, sound and
-// time through this window.
+// The main window: the machine's widgets and displays, and the routing of every click, tick
+// and repaint to the game's handler sequences, which draw, spin, sound and time through this
+// window. Its parts do the rest: the view scales and places the machine, the pictures are
+// the machine's art, the menus offer the commands, the values keeper keeps the counters.
 class CKavrimDlg : public QDialog, public IPresentation {
+    Q_DECLARE_TR_FUNCTIONS(CKavrimDlg)
+
 public:
     // The clock paces spins and rolls; tests pass an instant one. The counters are kept in
-    // the values file named, or where ChooseValuesFile finds them when none is named.
+    // the values file named, or where CValuesKeeper::ChooseFile finds them when none is.
+    // The session is recorded as `session` asks, or replayed: a replay starts from the
+    // session's own counters and seed, saves nothing, and takes no press of the player's.
     explicit CKavrimDlg(std::unique_ptr<CFrameClock> clock = nullptr, QWidget* parent = nullptr,
-                        const QString& namedValuesFile = QString());
+                        const QString& namedValuesFile = QString(), const SessionChoice& session = SessionChoice());
     ~CKavrimDlg() override;
 
     // Handlers of the message map.
@@ -55,128 +62,119 @@ public:
     // beside the machine, made on first use.
     void OnGuideCommand();
     void OnMetersCommand();
-
-    // "Opciones" / "Tamaño": the machine at a size in per cent (100, 125, 150, 200) or the
-    // largest that fits the screen (CSettings::fitToScreen); kept for the next start.
+    // "Opciones" / "Tamaño": the machine at a size of app/SizeChoice.h, kept for the next
+    // start.
     void OnSizeCommand(int choice);
     // "Opciones" / "Pantalla completa" and F11: the machine alone on the screen, centred at
-    // the largest size that fits, on black; again, back to the window.
+    // the largest size that fits, on black; again (or Escape), back to the window, where it
+    // stood.
     void OnFullScreenCommand();
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
-    // Enter end the window without it.
+    // Enter end the window without it (Escape in full screen only leaves full screen).
     void OnCloseWindow();
+    // A second start on the values file asked for this game: the window leaves full screen
+    // and the taskbar, comes in front of the others and takes the keyboard.
+    void OnComeForward();
+
+    // The keeper of the values file, for the start to tell it what it found there.
+    CValuesKeeper& ValuesKeeper() { return values; }
 
     // What the handler sequences draw, play and time with.
     void DrawPicture(int resource, int x, int y) override;
     void DrawStripWindow(int resource, int offset, int x, int y) override;
     void FrameDone(int microseconds) override;
-    std::time_t CurrentSeconds() override;
+    std::time_t CurrentSeconds() override { return std::time(nullptr); }
     void PlaySound(const char* file, SoundMode mode) override;
-    void StopSound() override;
+    void StopSound() override { sound.Stop(); }
     void StartTimer(int periodMs) override;
-    void StopTimer() override;
+    void StopTimer() override { timer.stop(); }
     void EnablePlayButton(bool enable) override;
     void EnableGameButtons(bool enable) override;
     void SetReelButtonCaptions(const char* caption) override;
     void SaveValues() override;
 
-    // The file that keeps the counters, as an absolute path, and whether the last attempt to
-    // keep them there worked (false from a start that found something unusable there).
-    QString ValuesFilePath() const { return valuesPath; }
-    bool ValuesSaveWorks() const { return valuesSaveWorks; }
-
-    // The displays, in the order the window has always created them.
-    C_Letrax messageDisplay;   // 1055
-    C_Letrax lampDisplays[5];  // 1056, 1070, 1071, 1083, 1093
-    C_Cifrax prizeDisplay;     // 1057
-    C_Cifrax megapotDisplay;   // 1094
-    C_Cifrax bonusDisplay;     // 1058
-    C_Cifrax paidDisplay;      // 1095
-    C_Cifrax playedDisplay;    // 1096
-
-    // The pictures, prepared once at the screen's pixel ratio, in slot order.
-    QPixmap symbolPictures[baseSymbolCount];
-    QPixmap stripPictures[3];
-    QPixmap upperSymbolPictures[upperSymbolCount];
-    QPixmap upperStripPictures[3];
-    QPixmap litSymbolPictures[baseSymbolCount];
-    QPixmap litUpperSymbolPictures[upperSymbolCount];
-    QPixmap lampOffPicture;
-    QPixmap lampOnPicture;
-    QPixmap payPanelPictures[baseSymbolCount];
-    QIcon icon;
-
-    // The machine's size: its scale against the design size, the player's choice, and
-    // whether it fills the screen.
-    qreal machineScale = 1.0;
-    int sizeChoice = CSettings::noChoice;
-    bool fullScreen = false;
-    static constexpr QSize designSize{663, 548};
-    // Draws the machine `scale` times its design size: places and letters scaled, pictures
-    // made anew at that scale so they stay sharp, then the whole machine redrawn.
-    void ApplyScale(qreal scale);
-    // The largest scale at which the window fits the screen's available area.
-    qreal FittingScale() const;
-    // The scale of the player's choice, within what fits.
-    qreal ChosenScale() const;
-
-    CMachine machine;
-    int reelSpeed = 0;
-
-    Ui::KavrimDlg ui;
-    CRetainedSurface* surface;  // the client area, below the menu bar
-    QMenuBar* menuBar;
-    QWidget* cabinet;           // around the client area: black where the machine does not cover it
-    CNoticeStrip* noticeStrip;  // between the menu bar and the machine, when there is something to tell
-    QActionGroup* sizeActions;
-    QAction* fullScreenAction;
-    QTimer timer;  // the one game timer
-    CSound sound;
-    CKavrimGame game;
-
-    static constexpr const char* valuesFile = "KRVMvalues.ram";  // its name, wherever it is
-    CGuideWindow* guide = nullptr;
-    CMetersWindow* meters = nullptr;
-
-    // Pause between the fade's 101 steps, so that it lasts about a third of a second.
-    int fadeStepMilliseconds = 3;
-
 protected:
     // Plays a wave file; the seam where tests stand in for the sound card.
-    virtual void PlayWave(const char* file, CSound::Mode mode);
+    virtual void PlayWave(const char* file, CSound::Mode mode) { sound.Play(file, mode); }
+
+    // What a window made to be driven and looked into reaches (the tests, the screenshot
+    // tour): the machine and its handler sequences, the widgets, and the window's parts.
+    CMachine& Machine() { return machine; }
+    CKavrimGame& Game() { return game; }
+    Ui::KavrimDlg& Widgets() { return ui; }
+    int& ReelSpeed() { return reelSpeed; }
+    CSound& Sound() { return sound; }
+    QTimer& Timer() { return timer; }
+    CMachineView& View() { return view; }
+    CRetainedSurface* Surface() const { return view.Surface(); }
+    const CMachinePictures& Pictures() const { return pictures; }
+    const CValuesKeeper& Values() const { return values; }
+    QMenuBar* MenuBar() const { return menus.Bar(); }
+    CNoticeStrip* NoticeStrip() const { return noticeStrip; }
+    const CSessionRecording& Recording() const { return recording; }
+    CReplayDriver* Replay() const { return replay.get(); }
+    // Draws the machine `scale` times its design size, its pictures made anew at that scale
+    // so they stay sharp, then redraws the whole machine.
+    void ApplyScale(qreal scale);
+    // Pause between the fade's 101 steps; about a third of a second in all.
+    void SetFadeStepMilliseconds(int milliseconds) { fadeStepMilliseconds = milliseconds; }
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void BuildWidgets();
     void DoDataExchange();
-    void LoadAndVerifyValues();
-    // Tells the player, once, that the counters cannot be kept in the values file, and
-    // logs why; every failure to keep them comes here.
-    void CountersCannotBeKept(const QString& why);
-    void OnInitDialog();
-    void LoadPictures(qreal devicePixelRatio);
-    void HideAuxiliaryControls();
-    void ReleasePictures();
-    void BuildMenu();
-    void BuildSizeMenu(QMenu* menu);
-    void UpdateSizeMenu();
-    void KeepOnScreen();
+    void ConnectParts();
     void ConnectButtons();
+    void OnInitDialog();
+    // Tells the player, in the strip in the menu bar, that the counters cannot be kept, or
+    // the session recorded.
+    void OnCountersCannotBeKept(const QString& why);
+    void OnCannotRecord(const QString& path, const QString& why);
+    // A press of one of the six buttons: to the game through the recording; in a replay,
+    // nowhere.
+    void Press(SessionInput input);
+    // The replay has ended, diverged, met what it cannot read or been stopped: the title
+    // and the notice strip say which, and the machine stands still.
+    void OnReplayEnded();
     DisplaySet Displays();
 
     std::unique_ptr<CFrameClock> clock;
+    CMachine machine;
+    int reelSpeed = 0;
     CSettings settings;
-    std::vector<std::pair<QWidget*, QRect>> designGeometry;  // the client area's controls
-    QFont designFont;
-    std::map<int, const QPixmap*> picturesById;
+    CSound sound;
+    CValuesKeeper values;
+    CMachinePictures pictures;
+    Ui::KavrimDlg ui;
+    CMachineView view;
+    CMenus menus;
+    CNoticeStrip* noticeStrip = nullptr;  // in the menu bar, right of the menus
+    QTimer timer;                         // the one game timer
+    QIcon icon;
+
+    // The displays, in the order the window has always created them.
+    C_Letrax messageDisplay;
+    C_Letrax lampDisplays[5];  // the megapot's lamps, leftmost first
+    C_Cifrax prizeDisplay;
+    C_Cifrax megapotDisplay;
+    C_Cifrax bonusDisplay;
+    C_Cifrax paidDisplay;
+    C_Cifrax playedDisplay;
+    CKavrimGame game;
+    CSessionRecorder recorder{game, machine, reelSpeed};
+    CSessionRecording recording;
+    std::unique_ptr<CReplayDriver> replay;
+    double pace = 1.0;  // the game timer and the animation run this many times faster
+
+    QPoint placeBeforeFullScreen;       // of the client area, on the screen
+    QElapsedTimer sinceFullScreenLeft;  // since the window left full screen
+    CGuideWindow* guide = nullptr;
+    CMetersWindow* meters = nullptr;
+    int fadeStepMilliseconds = 3;
     bool exchanged = false;
     bool playHadFocus = false;
-
-    QString valuesPath;
-    bool valuesInStateFolder = false;  // the folder is created by the first save
-    bool valuesUsable = true;          // false: what stands there is left as it is
-    bool valuesSaveWorks = true;
-    QString valuesFailure;  // the reason last logged, so each is logged once
 };

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-class CKavrimDlg;
-class QLabel;
+class CMachine;
+class CValuesKeeper;
 
 // "Contadores": the machine's meters, as an operator reads them. The lifetime figures the
 // values file keeps, this run's COBROS and GASTOS, where the file is and whether saving it
@@ -18,7 +18,8 @@ class CMetersWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CMetersWindow(CKavrimDlg& dlg);
+    // A window of its own over `parent`, reading the machine and where its values are kept.
+    CMetersWindow(QWidget* parent, const CMachine& machine, const CValuesKeeper& values);
 
     // Reads the figures again from the machine.
     void Refresh();
@@ -32,6 +33,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    CKavrimDlg& dlg;
+    const CMachine& machine;
+    const CValuesKeeper& values;
     QTimer refresh;
 };

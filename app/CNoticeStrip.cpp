@@ -4,12 +4,23 @@
 
 #include "app/CNoticeStrip.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolButton>
 
-CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
+namespace {
+
+constexpr int gapAfterMenus = 12;
+
+}  // namespace
+
+CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar), bar(bar)
 {
     setObjectName("noticeStrip");
     setAutoFillBackground(true);
@@ -19,22 +30,28 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::WindowText, QColor(0x3A, 0x2E, 0x00));
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
+    // Drawn in its own colours, not in the button colours of the bar it stands in.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
 
-    auto* icon = new QLabel(this);
+    setAccessibleName(tr("Aviso"));  // until it tells something
+    // The warning sign is drawn when there is first something to tell: most runs never have.
+    icon = new QLabel(this);
+    icon->setAccessibleName(tr("Aviso"));
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    icon->setFixedSize(iconSize, iconSize);
 
     label = new QLabel(this);
-    label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a player may copy the path
     label->setFocusPolicy(Qt::NoFocus);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // shortened, never widened
 
     closeButton = new QToolButton(this);
     closeButton->setText(QString::fromUtf8("\u2715"));
     closeButton->setAutoRaise(true);
-    closeButton->setToolTip("Cerrar el aviso");
-    closeButton->setAccessibleName("Cerrar el aviso");
+    closeButton->setToolTip(tr("Cerrar el aviso"));
+    closeButton->setAccessibleName(tr("Cerrar el aviso"));
     closeButton->setFocusPolicy(Qt::NoFocus);  // Tab keeps moving between the game's buttons
     connect(closeButton, &QToolButton::clicked, this, [this]() {
         dismissed = true;
@@ -42,19 +59,29 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     });
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 3, 4, 3);
+    layout->setContentsMargins(6, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(icon);
     layout->addWidget(label, 1);
-    layout->addWidget(closeButton, 0, Qt::AlignTop);
+    layout->addWidget(closeButton);
+
+    bar->installEventFilter(this);
     hide();
 }
 
-void CNoticeStrip::Tell(const QString& text, const QString& details)
+void CNoticeStrip::Tell(const QString& told, const QString& where, const QString& details)
 {
-    label->setText(text);
-    setToolTip(details);
-    if (!dismissed) show();
+    if (icon->pixmap().isNull())
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon->size()));
+    text = told;
+    place = where;
+    setAccessibleName(Text());
+    setToolTip(details);  // the whole place is in the details
+    FitText();
+    if (dismissed) return;
+    Place();
+    show();
+    raise();
 }
 
 void CNoticeStrip::Withdraw()
@@ -62,7 +89,29 @@ void CNoticeStrip::Withdraw()
     hide();
 }
 
-QString CNoticeStrip::Text() const
+bool CNoticeStrip::eventFilter(QObject* watched, QEvent* event)
 {
-    return label->text();
+    if (watched == bar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) Place();
+    return false;
+}
+
+void CNoticeStrip::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    FitText();
+}
+
+void CNoticeStrip::Place()
+{
+    int left = 0;
+    for (QAction* menu : bar->actions()) left = std::max(left, bar->actionGeometry(menu).right() + 1);
+    left += gapAfterMenus;
+    setGeometry(left, 0, std::max(0, bar->width() - left), bar->height());
+}
+
+void CNoticeStrip::FitText()
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->width() - metrics.horizontalAdvance(text.arg(QString()));
+    label->setText(text.arg(metrics.elidedText(place, Qt::ElideMiddle, room)));
 }

@@ -7,27 +7,49 @@
 #include <QFrame>
 
 class QLabel;
+class QMenuBar;
 class QToolButton;
 
-// A strip under the menu bar that tells the player about something outside the game (the
-// counters cannot be kept) without stopping play and without touching the machine's own
-// message line. It shows one notice at a time; once the player has closed it, it stays
-// closed for the rest of the run.
+// A strip in the menu bar, right of its menus, that tells the player about something
+// outside the game (the counters cannot be kept) without stopping play, without touching
+// the machine's own message line and without moving the machine: it takes the bar's free
+// room and nothing else. It shows one notice at a time, its place shortened in the middle
+// where the room is short (the whole of it and the details in its tooltip); once the
+// player has closed it, it stays closed for the rest of the run. To a screen reader it is
+// an alert named by its whole text, read when it appears.
 class CNoticeStrip : public QFrame {
-public:
-    explicit CNoticeStrip(QWidget* parent = nullptr);
+    Q_OBJECT
 
-    // Shows the text (with details for the tooltip), unless the player has closed it.
-    void Tell(const QString& text, const QString& details);
+public:
+    explicit CNoticeStrip(QMenuBar* bar);
+
+    // Shows `text` with `place` for its %1 (with details for the tooltip), unless the player
+    // has closed it.
+    void Tell(const QString& text, const QString& place, const QString& details);
+    // A notice without a place: the whole text is shortened when it must be.
+    void Tell(const QString& text, const QString& details) { Tell(QStringLiteral("%1"), text, details); }
     // The matter is settled: the strip goes, and comes back when something is told again.
     void Withdraw();
 
-    QString Text() const;
+    // The whole text, its place unshortened.
+    QString Text() const { return text.arg(place); }
     bool Dismissed() const { return dismissed; }
     QToolButton* CloseButton() const { return closeButton; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Takes the bar's room right of its menus.
+    void Place();
+    void FitText();
+
+    QMenuBar* bar;
+    QLabel* icon;
     QLabel* label;
     QToolButton* closeButton;
+    QString text;
+    QString place;
     bool dismissed = false;
 };

@@ -4,12 +4,17 @@
 
 #include "app/CSettings.h"
 
-#include "app/WindowScale.h"
+#include <algorithm>
+
+#include "app/SizeChoice.h"
 
 namespace {
 
 const char* const windowSizeKey = "window/size";
 const char* const fitToScreenValue = "fit";
+const char* const soundEnabledKey = "sound/enabled";
+const char* const soundVolumeKey = "sound/volume";
+const char* const recordSessionsKey = "sessions/record";
 
 }  // namespace
 
@@ -21,10 +26,10 @@ int CSettings::WindowSize() const
     if (value == fitToScreenValue) return fitToScreen;
     bool number = false;
     const int percent = value.toInt(&number);
-    if (!number) return noChoice;
+    if (!number) return noSizeChoice;
     for (int offered : sizeChoices)
         if (percent == offered) return percent;
-    return noChoice;
+    return noSizeChoice;
 }
 
 void CSettings::SetWindowSize(int choice)
@@ -33,5 +38,35 @@ void CSettings::SetWindowSize(int choice)
         store.setValue(windowSizeKey, fitToScreenValue);
     else
         store.setValue(windowSizeKey, choice);
+    store.sync();
+}
+
+// What another version or a hand left there is made good: a volume that is no number is
+// the loudest, one out of range the nearest end.
+CSettings::Sound CSettings::SoundChoice() const
+{
+    Sound choice;
+    choice.enabled = store.value(soundEnabledKey, choice.enabled).toBool();
+    bool number = false;
+    const int volume = store.value(soundVolumeKey, choice.volume).toInt(&number);
+    if (number) choice.volume = std::clamp(volume, 0, 100);
+    return choice;
+}
+
+void CSettings::SetSoundChoice(const Sound& choice)
+{
+    store.setValue(soundEnabledKey, choice.enabled);
+    store.setValue(soundVolumeKey, choice.volume);
+    store.sync();
+}
+
+bool CSettings::RecordsSessions() const
+{
+    return store.value(recordSessionsKey, true).toBool();
+}
+
+void CSettings::SetRecordsSessions(bool on)
+{
+    store.setValue(recordSessionsKey, on);
     store.sync();
 }

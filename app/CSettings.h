@@ -8,18 +8,28 @@
 
 // The player's own settings, which are the program's and not the machine's, kept between
 // runs in $XDG_CONFIG_HOME/kavrim/kavrim.conf (default ~/.config/kavrim/). Keys are
-// grouped by what they concern ("window/size"). The reel speed is chosen at each start
-// and is not kept.
+// grouped by what they concern ("window/size", "sound/volume"). Every setting of the
+// program is read and written here. The reel speed is chosen at each start and is not kept.
 class CSettings {
 public:
     CSettings();
 
-    // The machine's size in per cent (100, 125, 150, 200), fitToScreen for the largest size
-    // that fits, or noChoice when the player has chosen none (or the file holds nonsense).
-    static constexpr int fitToScreen = 0;
-    static constexpr int noChoice = -1;
+    // The machine's size: a percentage of sizeChoices, fitToScreen, or noSizeChoice when the
+    // player has chosen none (or the file holds nonsense). See app/SizeChoice.h.
     int WindowSize() const;
     void SetWindowSize(int choice);
+
+    // Sound on or off and its volume in per cent (0 to 100).
+    struct Sound {
+        bool enabled = true;
+        int volume = 100;
+    };
+    Sound SoundChoice() const;
+    void SetSoundChoice(const Sound& choice);
+
+    // Whether the game records its sessions ("Grabar las partidas"); on unless turned off.
+    bool RecordsSessions() const;
+    void SetRecordsSessions(bool on);
 
 private:
     QSettings store;

@@ -6,12 +6,15 @@
 
 #include <QString>
 
-class CKavrimDlg;
 class CMachine;
+namespace Ui {
+class KavrimDlg;
+}
 
-// Gives every display and button of the main window a tooltip that says, in Spanish, what
-// it is. A lamp's tooltip is made when it is asked for, from what the lamp is worth then.
-void SetUpToolTips(CKavrimDlg& dlg);
+// Gives every display and button of the main window a tooltip that says, in the player's
+// language, what it is. A lamp's tooltip is made when it is asked for, from what the lamp is worth then in
+// `machine`.
+void SetUpToolTips(Ui::KavrimDlg& ui, const CMachine& machine);
 
 // What lamp 0..4 (0 leftmost) pays if the light stops on it now.
 QString LampToolTip(const CMachine& machine, int lamp);

@@ -11,6 +11,7 @@
 
 #include "app/CKavrimApp.h"
 #include "app/CommandLine.h"
+#include "platform/StartTimes.h"
 
 namespace {
 
@@ -75,12 +76,15 @@ int main(int argc, char** argv)
         return 1;
     }
     PreferWayland();
+    StartStage("main");
     QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     CKavrimApp app(argc, argv);
     qInstallMessageHandler(previous);
     // Qt's words on a platform that did open (a plugin tried first and passed over) are
     // no concern of the player's.
     PlatformReasons().clear();
+    StartStage("application");
     app.valuesFile = commandLine->valuesFile;
+    app.session = commandLine->session;
     return app.InitInstance();
 }

@@ -50,6 +50,7 @@ void CKavrimGame::PaidPlay()
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         StartPanelBlink();
+        DrawPayLine();
         if (machine.PaysAtOnce()) OnCollect();  // no gambling with that much bonus
     }
     if (shows) presentation.SaveValues();
@@ -84,6 +85,7 @@ void CKavrimGame::HeldPlay()
         machine.PrizeForSymbol();
         machine.baseState = BasePrizeShowing;
         StartPanelBlink();
+        DrawPayLine();
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         if (machine.PaysAtOnce()) OnCollect();
@@ -105,6 +107,7 @@ void CKavrimGame::EndNudges()
         StartPanelBlink();
         presentation.PlaySound("premio.wav", SoundMode::Async);
         machine.baseState = BasePrizeShowing;
+        DrawPayLine();
         if (machine.PaysAtOnce()) OnCollect();
     } else {
         machine.prize = 0.0;
@@ -126,6 +129,7 @@ void CKavrimGame::GamblePrize()
     // The panel stops blinking on BONUS: what the lost prize became.
     machine.ladderPhase = 3;
     DrawPayPanel();
+    DrawPayLine();
 }
 
 bool CKavrimGame::PayLineWins() const
@@ -133,6 +137,11 @@ bool CKavrimGame::PayLineWins() const
     // Tested whole: a chain of branches on random symbols would mostly guess wrong.
     const int s = machine.reels[0][1];
     return (s != Bell) & (machine.reels[1][1] == s) & (machine.reels[2][1] == s);
+}
+
+bool CKavrimGame::PrizeShows() const
+{
+    return machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised;
 }
 
 void CKavrimGame::StartPanelBlink()

@@ -26,8 +26,8 @@ public:
     void OnUpperButton();         // "JUEGO SUPERIOR", 1006
     void OnTimer();               // the one game timer, by timerMode
 
-    // The full redraw from the model: reels, board, lamps off, pay panel (which advances
-    // its blink phase).
+    // The full redraw from the model: reels and their pay line, board, lamps off, pay panel
+    // (which advances its blink phase).
     void DrawWholeMachine();
 
     // Meters and message line.
@@ -39,6 +39,8 @@ public:
     void DrawReel(int reel);  // reel 1 to 3, from its slots 2, 1, 0
     void DrawAllReels();
     void DrawStripFrame(int reel, int offset);
+    // The markers at both ends of the pay line: lit while a base prize shows.
+    void DrawPayLine();
     void SpinAll();
     void SpinReels(std::initializer_list<int> reels);  // the partial spins after holds
     void CalibrateSpeed();
@@ -57,6 +59,7 @@ public:
 
     // Upper game steps inside OnUpperButton and OnTimer.
     void UpperPlay();
+    void MegapotTick();
     void MegapotPress();
     void StartSurprise();
     void HuntTick();
@@ -77,6 +80,7 @@ private:
     void EndNudges();
     void GamblePrize();
     bool PayLineWins() const;  // three equal pay-line symbols other than Bell
+    bool PrizeShows() const;   // a base prize waits to be collected or gambled
     void StartPanelBlink();    // only while a prize shows
     // Steps of Collect; each returns true when its message is to stay on the line.
     bool PayBasePrize();

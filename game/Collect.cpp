@@ -31,7 +31,7 @@ void CKavrimGame::OnCollect()
 {
     machine.nudgesLeft = 0;
     bool messageStays = false;
-    if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised) messageStays = PayBasePrize();
+    if (PrizeShows()) messageStays = PayBasePrize();
     if (PayUpperPrize()) messageStays = true;
     if (!messageStays) machine.message[0] = '\0';
     presentation.SaveValues();
@@ -42,6 +42,7 @@ bool CKavrimGame::PayBasePrize()
     presentation.StopTimer();
     machine.baseState = BaseIdle;
     DrawPayPanel();
+    DrawPayLine();
 
     const int units = EurosToUnits(machine.prize);  // truncated: a 2.40 prize is 11 units
     machine.bankUnits -= units;
@@ -103,7 +104,6 @@ void CKavrimGame::DrawPayPanel()
     if (!shows) return;  // the phase moves on all the same
 
     int picture = payPanelNoneLit;
-    if (machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised)
-        picture = machine.ladderPhase == 1 ? NextRungPicture(machine.prize) : payPanelBonusLit;
+    if (PrizeShows()) picture = machine.ladderPhase == 1 ? NextRungPicture(machine.prize) : payPanelBonusLit;
     presentation.DrawPicture(picture, payPanelX, payPanelY);
 }

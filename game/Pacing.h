@@ -15,3 +15,6 @@ inline constexpr int spinFrameMicroseconds[5] = {772, 617, 463, 556, 370};
 // wait of 110,000 counts against 60,000; after it the board moves like the reels.
 inline constexpr int rollFirstPhaseFrameMicroseconds[5] = {1415, 617, 463, 556, 370};
 inline constexpr int rollLaterPhaseFrameMicroseconds[5] = {772, 617, 463, 556, 370};
+
+// The window's game timer first runs the start-up spin, this long after the window opens.
+inline constexpr int startupSpinDelayMs = 2000;

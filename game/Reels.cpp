@@ -7,6 +7,7 @@
 
 #include "game/CKavrimGame.h"
 #include "game/Pacing.h"
+#include "game/ScreenPlaces.h"
 #include "machine/CMachine.h"
 #include "resources/PictureIds.h"
 
@@ -15,12 +16,9 @@
 
 namespace {
 
-constexpr int reelTop = 300;
-constexpr int rowHeight = 60;
-
 int ColumnX(int reel)
 {
-    return 225 + 90 * (reel - 1);
+    return reelsLeft + symbolWidth * (reel - 1);
 }
 
 }  // namespace
@@ -33,8 +31,17 @@ void CKavrimGame::DrawReel(int reel)
     for (int slot = 2; slot >= 0; --slot) {
         const int symbol = slots[slot];
         if (symbol < 0 || symbol >= baseSymbolCount) continue;  // the cell keeps what it showed
-        presentation.DrawPicture(baseSymbolPicture[symbol], ColumnX(reel), reelTop + (2 - slot) * rowHeight);
+        presentation.DrawPicture(baseSymbolPicture[symbol], ColumnX(reel), reelsTop + (2 - slot) * symbolHeight);
     }
+}
+
+void CKavrimGame::DrawPayLine()
+{
+    if (!shows) return;
+    const int marker = payLineMarkerPicture[PrizeShows() ? 1 : 0];
+    const int payLineTop = reelsTop + symbolHeight;  // the middle row
+    presentation.DrawPicture(marker, ColumnX(1) - payLineMarkerWidth, payLineTop);
+    presentation.DrawPicture(marker, ColumnX(3) + symbolWidth, payLineTop);
 }
 
 void CKavrimGame::DrawAllReels()
@@ -44,7 +51,7 @@ void CKavrimGame::DrawAllReels()
 
 void CKavrimGame::DrawStripFrame(int reel, int offset)
 {
-    presentation.DrawStripWindow(baseStripPicture[reel - 1], offset, ColumnX(reel), reelTop);
+    presentation.DrawStripWindow(baseStripPicture[reel - 1], offset, ColumnX(reel), reelsTop);
 }
 
 namespace {

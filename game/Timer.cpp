@@ -11,7 +11,7 @@ void CKavrimGame::OnTimer()
     switch (machine.timerMode) {
     case TimerStartupSpin: StartupSpin(); break;
     case TimerLightLine: LineTick(); break;
-    case TimerMegapot: DrawLampOn(5); break;
+    case TimerMegapot: MegapotTick(); break;
     case TimerHunt: HuntTick(); break;
     case TimerMultiply: MultiplyTick(); break;
     case TimerPayPanel: DrawPayPanel(); break;
@@ -19,10 +19,12 @@ void CKavrimGame::OnTimer()
     }
 }
 
-// What a repaint restores from the machine. Lit cells, lines and lamps are not restored.
+// What a repaint restores from the machine. Lit cells, lines and lamps are not restored; the
+// pay line's markers are, lit or not.
 void CKavrimGame::DrawWholeMachine()
 {
     DrawAllReels();
+    DrawPayLine();
     for (int column = 0; column < 3; ++column) DrawUpperColumn(column);
     DrawLampsOff();
     DrawPayPanel();

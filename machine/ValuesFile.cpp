@@ -19,24 +19,6 @@
 
 namespace {
 
-constexpr int valueCount = 25;
-
-// The fields in file order: the six counters, the base reels row by row from the bottom,
-// the upper board row by row from the bottom (cell = 3 x column + level), the check value.
-void ListFields(CMachine& m, int* (&fields)[valueCount])
-{
-    int* order[valueCount] = {
-        &m.totalPlays,    &m.paidUnits,     &m.potUnits,      &m.bankUnits,     &m.bonus,
-        &m.megapot,       &m.reels[0][0],   &m.reels[1][0],   &m.reels[2][0],   &m.reels[0][1],
-        &m.reels[1][1],   &m.reels[2][1],   &m.reels[0][2],   &m.reels[1][2],   &m.reels[2][2],
-        &m.upperBoard[0], &m.upperBoard[3], &m.upperBoard[6], &m.upperBoard[1], &m.upperBoard[4],
-        &m.upperBoard[7], &m.upperBoard[2], &m.upperBoard[5], &m.upperBoard[8], &m.checkValue,
-    };
-    for (int i = 0; i < valueCount; ++i) {
-        fields[i] = order[i];
-    }
-}
-
 bool IsSpace(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -93,9 +75,7 @@ bool WriteAll(int fd, const char* data, std::size_t size)
 // Makes the rename itself durable; a folder that cannot be synced only loses that.
 void SyncFolderOf(const std::string& path)
 {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -163,6 +143,26 @@ bool SaveTarget(const char* path, std::string& target, std::string* why)
 
 }  // namespace
 
+void ListValueFields(CMachine& m, int* (&fields)[valuesCount])
+{
+    int* order[valuesCount] = {
+        &m.totalPlays,    &m.paidUnits,     &m.potUnits,      &m.bankUnits,     &m.bonus,
+        &m.megapot,       &m.reels[0][0],   &m.reels[1][0],   &m.reels[2][0],   &m.reels[0][1],
+        &m.reels[1][1],   &m.reels[2][1],   &m.reels[0][2],   &m.reels[1][2],   &m.reels[2][2],
+        &m.upperBoard[0], &m.upperBoard[3], &m.upperBoard[6], &m.upperBoard[1], &m.upperBoard[4],
+        &m.upperBoard[7], &m.upperBoard[2], &m.upperBoard[5], &m.upperBoard[8], &m.checkValue,
+    };
+    for (int i = 0; i < valuesCount; ++i) {
+        fields[i] = order[i];
+    }
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why)
 {
     // Opened without waiting, so that a named pipe or a device cannot hold the start-up;
@@ -189,8 +189,8 @@ ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why)
         ::close(fd);
         return ValuesLoad::Unusable;
     }
-    int* fields[valueCount];
-    ListFields(machine, fields);
+    int* fields[valuesCount];
+    ListValueFields(machine, fields);
     for (int* field : fields) {
         int value = 0;
         if (!ReadValue(file, value)) {
@@ -205,9 +205,9 @@ ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why)
 bool SaveValues(CMachine& machine, const char* path, std::string* why)
 {
     machine.ComputeCheckValue();
-    int* fields[valueCount];
-    ListFields(machine, fields);
-    char text[valueCount * 14];  // "-2147483648\r\n" is 13 characters
+    int* fields[valuesCount];
+    ListValueFields(machine, fields);
+    char text[valuesCount * 14];  // "-2147483648\r\n" is 13 characters
     std::size_t length = 0;
     for (const int* field : fields) {
         length += static_cast<std::size_t>(std::snprintf(text + length, sizeof text - length, "%d\r\n", *field));
@@ -242,5 +242,26 @@ bool SaveValues(CMachine& machine, const char* path, std::string* why)
         return FailWithError(why, error);
     }
     SyncFolderOf(finalPath);
+    return true;
+}
+
+bool MakeValuesFolder(const char* path, std::string* why)
+{
+    const std::string folder = FolderOf(path);
+    // From the top down: a folder that stands already is passed, and the first one that
+    // cannot be made is the one named.
+    std::string::size_type end = 0;
+    do {
+        end = folder.find('/', end + 1);
+        const std::string part = folder.substr(0, end);
+        if (::mkdir(part.c_str(), 0777) == 0) continue;
+        int error = errno;
+        struct stat status {};
+        if (error == EEXIST) {
+            if (::stat(part.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) continue;
+            error = ENOTDIR;
+        }
+        return Fail(why, ("cannot make the folder " + part + ": " + std::strerror(error)).c_str());
+    } while (end != std::string::npos);
     return true;
 }

@@ -9,7 +9,16 @@
 class CMachine;
 
 // The machine's long-term counters, the reels and the board, kept between runs as 25
-// decimal lines ending in a check value, in a file named "KRVMvalues.ram".
+// decimal lines ending in a check value, in a file named valuesFileName.
+
+// The values file's name, wherever it is kept.
+inline constexpr const char* valuesFileName = "KRVMvalues.ram";
+
+// The 25 values in the file's order: the six counters (totalPlays, paidUnits, potUnits,
+// bankUnits, bonus, megapot), the base reels row by row from the bottom, the upper board row
+// by row from the bottom (cell = 3 x column + level), the check value.
+inline constexpr int valuesCount = 25;
+void ListValueFields(CMachine& machine, int* (&fields)[valuesCount]);
 
 // What a load found at the path.
 enum class ValuesLoad {
@@ -30,3 +39,11 @@ ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why = nu
 // link is followed and the file it names is replaced; what is not a regular file is never
 // replaced. Returns false when nothing could be written, with the reason in `why`.
 bool SaveValues(CMachine& machine, const char* path, std::string* why = nullptr);
+
+// The folder a path stands in: "." for a bare name, "/" at the top.
+std::string FolderOf(const std::string& path);
+
+// Makes the folder that the values file at `path` goes in, with every missing folder above
+// it. Returns false when one cannot be made, with `why` naming that folder and the reason
+// ("cannot make the folder /home/ana/.local/state: Permission denied").
+bool MakeValuesFolder(const char* path, std::string* why = nullptr);

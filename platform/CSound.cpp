@@ -15,8 +15,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "platform/SoundLibrary.h"
 
 Q_LOGGING_CATEGORY(soundLog, "kavrim.sound", QtWarningMsg)
 
@@ -62,13 +62,20 @@ private:
     int saved;
 };
 
+// Every call is made once the sound library is known to be there: with an output open, or
+// after SoundLibrary() has answered.
+const CSoundLibrary& Sdl()
+{
+    return *SoundLibrary();
+}
+
 // SDL keeps calling the mixer of an output whose device or server has gone, but marks it
 // stopped; the mixer's is the only output this program opens.
 bool SdlOutputLost()
 {
     constexpr SDL_AudioDeviceID mostDevices = 16;
     for (SDL_AudioDeviceID id = 1; id <= mostDevices; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return false;
+        if (Sdl().SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return false;
     return true;
 }
 
@@ -84,9 +91,6 @@ struct CSound::Wave {
 
 CSound::CSound()
 {
-    // SDL would otherwise take over SIGINT and SIGTERM, and the window would no longer end
-    // when asked to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     closeTimer.setSingleShot(true);
     QObject::connect(&closeTimer, &QTimer::timeout, [this]() { OnCloseTimer(); });
 }
@@ -108,17 +112,18 @@ bool CSound::OpenOutput()
     }
     const auto now = std::chrono::steady_clock::now();
     if (failedBefore && now - lastFailure < retryAfter) return false;
+    if (SoundLibrary() == nullptr) return false;
 
     std::string reason;
     {
         QuietErrorOutput quiet;
-        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) audioStarted = Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         // No changes allowed: SDL converts to the device's own format itself.
         if (audioStarted &&
-            Mix_OpenAudioDevice(outputRate, outputFormat, outputChannels, outputFrames, nullptr, 0) == 0)
+            Sdl().Mix_OpenAudioDevice(outputRate, outputFormat, outputChannels, outputFrames, nullptr, 0) == 0)
             open = true;
         else
-            reason = SDL_GetError();
+            reason = Sdl().SDL_GetError();
     }
     if (!open) {
         // The next try chooses its output afresh: the sound server may be back by then.
@@ -129,13 +134,13 @@ bool CSound::OpenOutput()
         silenceReported = true;
         return false;
     }
-    const char* name = SDL_GetCurrentAudioDriver();
+    const char* name = Sdl().SDL_GetCurrentAudioDriver();
     driver = name != nullptr ? name : "";
     if (silenceReported) qCInfo(soundLog, "sound is back on %s", driver.c_str());
     silenceReported = false;
     failedBefore = false;
-    Mix_AllocateChannels(1);
-    Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
+    Sdl().Mix_AllocateChannels(1);
+    Sdl().Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
     return true;
 }
 
@@ -143,8 +148,8 @@ void CSound::CloseOutput()
 {
     closeTimer.stop();
     if (!open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    Sdl().Mix_HaltChannel(-1);
+    Sdl().Mix_CloseAudio();
     open = false;
     driver.clear();
 }
@@ -152,7 +157,7 @@ void CSound::CloseOutput()
 void CSound::StopAudio()
 {
     if (!audioStarted) return;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted = false;
 }
 
@@ -164,7 +169,7 @@ void CSound::CloseWhenQuiet(std::chrono::milliseconds after)
 void CSound::OnCloseTimer()
 {
     if (!open) return;
-    if (!loopFile.empty() || Mix_Playing(channel)) {
+    if (!loopFile.empty() || Sdl().Mix_Playing(channel)) {
         if (loopFile.empty()) closeTimer.start(closeAfter);
         return;
     }
@@ -198,26 +203,28 @@ CSound::Wave* CSound::Load(const char* file)
         ReportOnce(file, "not found beside the program nor in the data folder");
         return nullptr;
     }
+    if (SoundLibrary() == nullptr) return nullptr;
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.toLocal8Bit().constData(), &spec, &data, &length) == nullptr) {
-        ReportOnce(file, SDL_GetError());
+    if (Sdl().SDL_LoadWAV_RW(Sdl().SDL_RWFromFile(path.toLocal8Bit().constData(), "rb"), 1, &spec, &data, &length) ==
+        nullptr) {
+        ReportOnce(file, Sdl().SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, outputFormat, outputChannels,
-                          outputRate) < 0) {
-        SDL_FreeWAV(data);
+    if (Sdl().SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, outputFormat, outputChannels,
+                                outputRate) < 0) {
+        Sdl().SDL_FreeWAV(data);
         return nullptr;
     }
     auto wave = std::make_unique<Wave>();
     wave->samples.resize(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
     std::copy(data, data + length, wave->samples.begin());
-    SDL_FreeWAV(data);
+    Sdl().SDL_FreeWAV(data);
     conversion.buf = wave->samples.data();
     conversion.len = static_cast<int>(length);
-    if (conversion.needed && SDL_ConvertAudio(&conversion) != 0) return nullptr;
+    if (conversion.needed && Sdl().SDL_ConvertAudio(&conversion) != 0) return nullptr;
     wave->samples.resize(conversion.needed ? static_cast<std::size_t>(conversion.len_cvt) : length);
     wave->samples.resize(wave->samples.size() / bytesPerFrame * bytesPerFrame);
     wave->chunk.allocated = 0;  // the samples are ours
@@ -233,7 +240,7 @@ bool CSound::Start(Wave& wave, bool looped)
 {
     if (!enabled || !OpenOutput()) return false;
     closeTimer.stop();
-    return Mix_PlayChannel(channel, &wave.chunk, looped ? -1 : 0) >= 0;
+    return Sdl().Mix_PlayChannelTimed(channel, &wave.chunk, looped ? -1 : 0, -1) >= 0;
 }
 
 void CSound::Play(const char* file, Mode mode)
@@ -241,7 +248,7 @@ void CSound::Play(const char* file, Mode mode)
     static const char* const modeNames[] = {"Async", "Sync", "Loop"};
     Record(std::string(file) + " " + modeNames[static_cast<int>(mode)]);
     loopFile.clear();
-    if (open) Mix_HaltChannel(channel);
+    if (open) Sdl().Mix_HaltChannel(channel);
     Wave* wave = Load(file);
     if (wave == nullptr) {
         CloseWhenQuiet(closeAfter);
@@ -257,7 +264,7 @@ void CSound::Play(const char* file, Mode mode)
     // output to let go of it.
     std::this_thread::sleep_until(start + wave->length);
     const auto giveUp = start + wave->length + std::chrono::milliseconds(200);
-    while (playing && Mix_Playing(channel) && std::chrono::steady_clock::now() < giveUp)
+    while (playing && Sdl().Mix_Playing(channel) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
@@ -266,7 +273,7 @@ void CSound::Stop()
     Record("stop");
     loopFile.clear();
     if (!open) return;
-    Mix_HaltChannel(channel);
+    Sdl().Mix_HaltChannel(channel);
     CloseWhenQuiet(closeAfter);
 }
 
@@ -286,5 +293,5 @@ void CSound::SetEnabled(bool on)
 void CSound::SetVolume(int percent)
 {
     volume = std::clamp(percent, 0, 100);
-    if (open) Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
+    if (open) Sdl().Mix_Volume(channel, volume * MIX_MAX_VOLUME / 100);
 }

@@ -9,17 +9,26 @@
 
 namespace {
 
+int fontId = -1;  // the font as registered, -1 while it is not
+QString family;
+
 QString ArtFamily()
 {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/kavrim/fonts/DejaVuSans-Bold.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
-    }();
+    if (fontId < 0) {
+        fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/kavrim/fonts/DejaVuSans-Bold.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+        family = families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
+    }
     return family;
 }
 
 }  // namespace
+
+void ReleaseArtFont()
+{
+    if (fontId >= 0) QFontDatabase::removeApplicationFont(fontId);
+    fontId = -1;
+}
 
 QFont ArtFont(qreal pixelSize)
 {

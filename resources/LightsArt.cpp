@@ -7,6 +7,7 @@
 #include "resources/ArtFont.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -114,4 +115,27 @@ void PaintBanner(QPainter& painter, qreal width, qreal height)
         painter.drawPath(text);
     }
     PaintBulb(painter, QPointF(width / 2, band.center().y()), 4, QColor(0xff, 0xd2, 0x00));
+}
+
+void PaintPayLineMarker(QPainter& painter, qreal width, qreal height, bool lit)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, width, height), QColor(0x16, 0x10, 0x14));
+
+    // The glass, lit from the top left and brightest at the pay line's height: red like an
+    // unlit lamp of the megapot, gold like the pay panel's figures when it shines.
+    const QRectF glass(0.9, 1.2, width - 1.8, height - 2.4);
+    const QColor face = lit ? QColor(0xff, 0xd2, 0x00) : QColor(0xd0, 0x10, 0x10);
+    QLinearGradient along(glass.topLeft(), glass.bottomLeft());
+    along.setColorAt(0.0, face.darker(lit ? 125 : 160));
+    along.setColorAt(0.5, lit ? QColor(0xff, 0xf0, 0x90) : face.lighter(130));
+    along.setColorAt(1.0, face.darker(lit ? 125 : 160));
+    painter.setPen(QPen(QColor(0xb8, 0x86, 0x0b), 0.6));  // the pay panel's gold frame
+    painter.setBrush(along);
+    painter.drawRoundedRect(glass, glass.width() / 2, glass.width() / 2);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, lit ? 230 : 150));
+    painter.drawRoundedRect(
+        QRectF(glass.left() + glass.width() * 0.15, glass.top() + 4, glass.width() * 0.35, glass.height() * 0.2), 1, 1);
 }

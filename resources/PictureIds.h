@@ -28,6 +28,12 @@ inline constexpr int spareUpperStripPicture = 216;
 inline constexpr int lampOffPicture = 204;  // red
 inline constexpr int lampOnPicture = 205;   // green
 
+// The pay line's markers, at both ends of the reels' middle row: unlit, and lit while a
+// prize shows. As tall as the row, as wide as the gap between the reels and the pay panel.
+inline constexpr int payLineMarkerPicture[2] = {234, 235};
+inline constexpr int payLineMarkerWidth = 5;
+inline constexpr int payLineMarkerHeight = 60;
+
 // Pay panel, 153 x 417: one version per lit base-game label.
 inline constexpr int payPanelNoneLit = 207;
 inline constexpr int payPanelBonusLit = 218;

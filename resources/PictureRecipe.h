@@ -13,6 +13,7 @@ enum class PictureKind {
     Strip,      // normal symbol cells stacked from the top
     PayPanel,   // the prize table, one base label lit
     Lamp,       // a megapot lamp
+    Marker,     // a pay line marker
     Separator,  // a bar of bulbs
     Banner,     // the title between two rows of bulbs
     About,      // the about box's picture
@@ -25,5 +26,5 @@ struct PictureRecipe {
     int width;
     int height;
     std::vector<const char*> drawings;  // Symbol, LitSymbol: one; Strip: from the top down
-    int variant = -1;                   // PayPanel: lit base row, -1 none; Lamp: 0 off, 1 on
+    int variant = -1;                   // PayPanel: lit base row, -1 none; Lamp, Marker: 0 off, 1 on
 };

@@ -93,6 +93,9 @@ std::vector<PictureRecipe> MakeTable()
         // Megapot lamps.
         {lampOffPicture, K::Lamp, 38, 38, {}, 0},
         {lampOnPicture, K::Lamp, 38, 38, {}, 1},
+        // Pay line markers.
+        {payLineMarkerPicture[0], K::Marker, payLineMarkerWidth, payLineMarkerHeight, {}, 0},
+        {payLineMarkerPicture[1], K::Marker, payLineMarkerWidth, payLineMarkerHeight, {}, 1},
         // Pay panels: one per lit base label.
         {payPanelNoneLit, K::PayPanel, 153, 417, {}, -1},
         {payPanelBonusLit, K::PayPanel, 153, 417, {}, RowBonus},

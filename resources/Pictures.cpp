@@ -4,12 +4,17 @@
 
 #include "resources/Pictures.h"
 
+#include "resources/ArtFont.h"
 #include "resources/BadgeArt.h"
 #include "resources/LightsArt.h"
 #include "resources/PayPanelArt.h"
+#include "resources/PictureCache.h"
+#include "resources/PictureIds.h"
 #include "resources/PictureTable.h"
 #include "resources/SymbolArt.h"
 #include "resources/SymbolDrawings.h"
+
+#include <malloc.h>
 
 #include <QPainter>
 #include <QtMath>
@@ -31,6 +36,7 @@ void Paint(QPainter& painter, const PictureRecipe& recipe)
         break;
     case PictureKind::PayPanel: PaintPayPanel(painter, recipe.variant); break;
     case PictureKind::Lamp: PaintLamp(painter, recipe.variant == 1); break;
+    case PictureKind::Marker: PaintPayLineMarker(painter, width, height, recipe.variant == 1); break;
     case PictureKind::Separator: PaintSeparator(painter, width, height); break;
     case PictureKind::Banner: PaintBanner(painter, width, height); break;
     case PictureKind::About: PaintAboutPicture(painter, width, height); break;
@@ -38,9 +44,36 @@ void Paint(QPainter& painter, const PictureRecipe& recipe)
     }
 }
 
+// Qt keeps some state from the first pay panel it letters at the design size with the font
+// just registered, and draws the BAR plates of every later panel a shade differently (up to
+// 4 levels, on a few hundred pixels). One panel drawn first and thrown away makes every
+// picture come out the same, whatever was drawn before it, so that a picture from the cache
+// is the picture drawn afresh.
+bool settled = false;  // since the font was last registered
+
+void SettleLettering()
+{
+    if (settled) return;
+    settled = true;
+    QImage scrap(PictureSize(payPanelNoneLit), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scrap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    PaintPayPanel(painter, -1);
+}
+
 QSize DeviceSize(const QSize& logical, qreal devicePixelRatio)
 {
     return QSize(qCeil(logical.width() * devicePixelRatio - 0.001), qCeil(logical.height() * devicePixelRatio - 0.001));
+}
+
+QPixmap DrawIcon(int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    PaintIcon(painter, side);
+    return pixmap;
 }
 
 }  // namespace
@@ -63,6 +96,11 @@ QSize PictureSize(int id)
     return recipe ? QSize(recipe->width, recipe->height) : QSize();
 }
 
+QSize RenderedPictureSize(int id, qreal devicePixelRatio)
+{
+    return DeviceSize(PictureSize(id), devicePixelRatio);
+}
+
 QPixmap RenderPicture(int id, qreal devicePixelRatio)
 {
     const PictureRecipe* recipe = FindRecipe(id);
@@ -71,6 +109,7 @@ QPixmap RenderPicture(int id, qreal devicePixelRatio)
         return QPixmap();
     }
     if (devicePixelRatio <= 0) return QPixmap();
+    SettleLettering();
     QPixmap picture(DeviceSize(QSize(recipe->width, recipe->height), devicePixelRatio));
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
@@ -81,16 +120,39 @@ QPixmap RenderPicture(int id, qreal devicePixelRatio)
     return picture;
 }
 
+void ReleaseArt()
+{
+    ReleaseDrawings();
+    ReleaseArtFont();
+    settled = false;
+    // What drawing took from the heap and gave back, back to the system.
+    malloc_trim(0);
+}
+
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (int side : {16, 20, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        PaintIcon(painter, side);
-        painter.end();
-        icon.addPixmap(pixmap);
+    std::vector<CachedPictureSize> sizes;
+    for (int side : {16, 20, 24, 32, 48, 64, 128, 256}) sizes.push_back({side, QSize(side, side)});
+    const QString path = PictureCacheFolder() + "/icon.cache";
+    const QString key = PictureCacheKey(1, 1) + ", icon";
+    std::vector<QPixmap> pixmaps;
+    if (auto reader = CPictureCacheReader::Open(path, key, sizes)) {
+        for (const CachedPictureSize& size : sizes) {
+            QImage image = reader->Read(size.id);
+            if (image.isNull()) break;
+            pixmaps.push_back(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+        }
     }
+    if (pixmaps.size() != sizes.size()) {
+        pixmaps.clear();
+        auto writer = CPictureCacheWriter::Create(path, key, sizes);
+        for (const CachedPictureSize& size : sizes) {
+            pixmaps.push_back(DrawIcon(size.id));
+            if (writer) writer->Add(size.id, pixmaps.back().toImage());
+        }
+        if (writer) writer->Finish();
+    }
+    QIcon icon;
+    for (const QPixmap& pixmap : pixmaps) icon.addPixmap(pixmap);
     return icon;
 }

@@ -29,6 +29,13 @@ QSize PictureSize(int id);
 // The picture drawn at PictureSize(id) x devicePixelRatio device pixels, with that ratio set.
 // A null pixmap for a number that is not a picture.
 QPixmap RenderPicture(int id, qreal devicePixelRatio);
+// The size in device pixels RenderPicture draws the picture at.
+QSize RenderedPictureSize(int id, qreal devicePixelRatio);
 
-// The application icon (picture 128) drawn at every size from 16 to 256 pixels.
+// The application icon (picture 128) at every size from 16 to 256 pixels: from the picture
+// cache, or drawn (and kept there).
 QIcon ApplicationIcon();
+
+// Lets go of the parsed art sources and the lettering font once the pictures are drawn, and
+// gives the memory drawing took back to the system; drawing again reads them anew.
+void ReleaseArt();

@@ -17,9 +17,11 @@
 
 namespace {
 
+// The parsed drawings, read when first drawn.
+QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+
 QSvgRenderer& Renderer(const char* drawing)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
     const QString name = QString::fromLatin1(drawing);
     auto found = renderers.find(name);
     if (found == renderers.end()) {
@@ -47,6 +49,11 @@ void PaintDrawingTight(QPainter& painter, const char* drawing, const QPointF& ce
     const QRectF whole(centre.x() - (symbolArea.center().x()) * scale, centre.y() - symbolArea.center().y() * scale,
                        symbolWidth * scale, symbolHeight * scale);
     PaintDrawing(painter, drawing, whole);
+}
+
+void ReleaseDrawings()
+{
+    renderers.clear();
 }
 
 void PaintSymbolCell(QPainter& painter, const char* drawing, const QPointF& topLeft, bool lit)

@@ -16,5 +16,8 @@ void PaintDrawing(QPainter& painter, const char* drawing, const QRectF& target);
 // show the symbol itself at the given height, centred on centre.
 void PaintDrawingTight(QPainter& painter, const char* drawing, const QPointF& centre, qreal height);
 
+// Lets go of the parsed drawings; the next painting reads them again.
+void ReleaseDrawings();
+
 // A 90 x 60 reel cell at topLeft: the normal grey, or white when lit, with the drawing on it.
 void PaintSymbolCell(QPainter& painter, const char* drawing, const QPointF& topLeft, bool lit);

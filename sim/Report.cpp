@@ -98,7 +98,11 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     std::fprintf(out, "kavrim-sim: %lld paid plays, seed %u\n", s.plays, o.seed);
     PrintPlayerLine(out, o);
     PrintFigures(out, s);
+    PrintFinalCounters(out, m);
+}
 
+void PrintFinalCounters(std::FILE* out, const CMachine& m)
+{
     std::fprintf(out, "\nFinal counters\n");
     std::fprintf(out,
                  "  totalPlays %d  bankUnits %d  potUnits %d  paidUnits %d  bonus %d  megapot %d  (bank %.2f EUR)\n",

@@ -27,6 +27,8 @@ void PrintJsonReport(std::FILE* out, const SimOptions& options, const CSimStats&
 void PrintPlayerLine(std::FILE* out, const SimOptions& options);
 void PrintFigures(std::FILE* out, const CSimStats& stats);
 void PrintPartialLine(std::FILE* out, long long done, long long wanted);
+// The machine's counters, under "Final counters", and whether they add up.
+void PrintFinalCounters(std::FILE* out, const CMachine& machine);
 void PrintJsonFigures(std::FILE* out, const SimOptions& options, const CSimStats& stats);
 void PrintJsonPartial(std::FILE* out, long long wanted);
 

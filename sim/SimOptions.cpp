@@ -37,12 +37,19 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "  --ticks N             timer ticks a megapot or feature runs before each press\n"
                              "                        (default 5)\n"
                              "  --bank EUROS          start with EUROS more in the bank, as earlier stakes\n"
-                             "  --values FILE         start from this values file and save the machine to it;\n"
-                             "                        with several machines, all start from it, none saves\n"
+                             "  --values FILE         start from this values file and save the machine to it,\n"
+                             "                        refused (status 2) while a game or another run plays on\n"
+                             "                        it; with several machines, all start from it, none saves\n"
                              "  --json                the report as JSON\n"
                              "  --progress | --no-progress\n"
                              "                        progress bar on standard error (default: when the run is\n"
                              "                        long and standard error is a terminal)\n"
+                             "  --replay FILE         play back a session file the game recorded, through the\n"
+                             "                        same handlers, and check its counters at every checkpoint:\n"
+                             "                        exit 0 when all match, 1 at the first that does not, 2 for a\n"
+                             "                        file that cannot be read; no other option goes with it\n"
+                             "                        but --trace\n"
+                             "  --trace               with --replay: the counters at every checkpoint as well\n"
                              "  --help                this text\n";
 
 namespace {
@@ -74,6 +81,7 @@ bool ParseEuros(const char* text, double high, double& value)
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, char* error, std::size_t errorSize)
 {
     help = false;
+    const char* playOption = nullptr;  // the first option that plays rather than replays
     for (int i = 1; i < argc; ++i) {
         const char* name = argv[i];
         auto is = [name](const char* option) { return std::strcmp(name, option) == 0; };
@@ -81,6 +89,11 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             help = true;
             return true;
         }
+        if (is("--trace")) {
+            options.trace = true;
+            continue;
+        }
+        if (!is("--replay") && playOption == nullptr) playOption = name;
         if (is("--json")) {
             options.json = true;
             continue;
@@ -96,7 +109,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
 
         bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge") ||
                           is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values") ||
-                          is("--machines") || is("--jobs") || is("--shard");
+                          is("--machines") || is("--jobs") || is("--shard") || is("--replay");
         if (!takesValue) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
@@ -143,6 +156,9 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
         } else if (is("--values")) {
             ok = *value != '\0';
             options.valuesFile = value;
+        } else if (is("--replay")) {
+            ok = *value != '\0';
+            options.replayFile = value;
         } else if (is("--hold")) {
             if (is_value("pair"))
                 options.hold = HoldPolicy::Pair;
@@ -178,6 +194,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             std::snprintf(error, errorSize, "bad value '%s' for %s (see --help)", value, name);
             return false;
         }
+    }
+    if (options.replayFile != nullptr && playOption != nullptr) {
+        std::snprintf(error, errorSize, "--replay takes no other option but --trace, not %s", playOption);
+        return false;
+    }
+    if (options.trace && options.replayFile == nullptr) {
+        std::snprintf(error, errorSize, "--trace goes with --replay FILE");
+        return false;
     }
     if (options.shards > options.machines) {
         std::snprintf(error, errorSize, "--shard %lld/%lld: a hall of %lld machines has at most %lld shards",

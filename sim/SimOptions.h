@@ -44,7 +44,9 @@ struct SimOptions {
     double bankEuros = 0.0;  // added to the bank at the start, as earlier stakes
     const char* valuesFile = nullptr;
     bool json = false;
-    int progress = -1;  // -1 when long and standard error is a terminal, 0 never, 1 always
+    int progress = -1;                 // -1 when long and standard error is a terminal, 0 never, 1 always
+    const char* replayFile = nullptr;  // --replay: a session file to play back instead
+    bool trace = false;                // with --replay: the counters at every checkpoint
 };
 
 // Reads the command line into options. On a bad argument returns false with a one-line

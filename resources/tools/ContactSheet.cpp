@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes one PNG with every picture of the machine, each labelled by its number, then a few
-// symbols at twice the density and the icon at its sizes: the sheet to judge the art by.
+// symbols at twice the density, the pay line's markers in place at both densities and the
+// icon at its sizes: the sheet to judge the art by.
 // Usage: kavrim-contact-sheet OUT.png   (QT_QPA_PLATFORM=offscreen works)
 
 #include "machine/Symbols.h"
@@ -52,6 +53,24 @@ int Flow(const std::vector<Item>& items, int top, QPainter* painter)
     return y + rowHeight + labelHeight + margin;
 }
 
+// The reels' middle row as the window draws it, three symbols between the pay line's
+// markers, at a pixel ratio: the markers judged where they stand.
+QPixmap PayLineInPlace(bool lit, qreal ratio)
+{
+    const QPixmap marker = RenderPicture(payLineMarkerPicture[lit ? 1 : 0], ratio);
+    QPixmap row(QSize(2 * payLineMarkerWidth + 3 * 90, payLineMarkerHeight) * ratio);
+    row.setDevicePixelRatio(ratio);
+    QPainter painter(&row);
+    painter.drawPixmap(0, 0, marker);
+    int x = payLineMarkerWidth;
+    for (int symbol : {Cherries, Bell, BlueBar}) {
+        painter.drawPixmap(x, 0, RenderPicture(baseSymbolPicture[symbol], ratio));
+        x += 90;
+    }
+    painter.drawPixmap(x, 0, marker);
+    return row;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +89,10 @@ int main(int argc, char** argv)
         closeUps.push_back({QStringLiteral("%1 at 2x").arg(id), RenderPicture(id, 2)});
     for (int id : {lampOnPicture, bannerPicture})
         closeUps.push_back({QStringLiteral("%1 at 2x").arg(id), RenderPicture(id, 2)});
+    for (qreal ratio : {1.0, 2.0})
+        for (bool lit : {false, true})
+            closeUps.push_back({QStringLiteral("pay line %1 at %2x").arg(lit ? "lit" : "unlit").arg(ratio),
+                                PayLineInPlace(lit, ratio)});
     const QIcon icon = ApplicationIcon();
     for (int side : {16, 24, 32, 48, 64, 128, 256})
         closeUps.push_back({QStringLiteral("icon %1").arg(side), icon.pixmap(QSize(side, side), 1.0)});

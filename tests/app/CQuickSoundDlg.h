@@ -4,14 +4,14 @@
 
 #pragma once
 
-#include "app/CKavrimDlg.h"
+#include "tests/app/CTestedDlg.h"
 
 // The real window, except that a sound the player would wait for ("slot_payoff.wav",
 // "sorpresa.wav") ends at once, so that long runs of plays and collects fit in a test.
 // Every other sound plays as it does in the game.
-class CQuickSoundDlg : public CKavrimDlg {
+class CQuickSoundDlg : public CTestedDlg {
 public:
-    using CKavrimDlg::CKavrimDlg;
+    using CTestedDlg::CTestedDlg;
 
     void PlaySound(const char* file, SoundMode mode) override
     {

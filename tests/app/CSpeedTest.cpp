@@ -56,7 +56,7 @@ TEST(CSpeed, CancelAndTheCloseBoxStoreNothing)
     dialog.show();
     QTest::mouseClick(RadioWithText(dialog, "Extra Rápido"), Qt::LeftButton);
     QTest::mouseClick(RadioWithText(dialog, "Lento"), Qt::LeftButton);
-    QTest::mouseClick(PushWithText(dialog, "Cancel"), Qt::LeftButton);
+    QTest::mouseClick(PushWithText(dialog, "Cancelar"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.speedChoice, 1);
 

@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,17 +21,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/CInstanceGuard.h"
+#include "app/CKavrimApp.h"
 #include "app/CNoticeStrip.h"
-#include "app/ValuesLocation.h"
+#include "app/CValuesKeeper.h"
+#include "machine/CValuesLock.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "tests/app/CQuickSoundDlg.h"
+#include "tests/app/PaidRounds.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/WithoutRootOverride.h"
 
 namespace {
 
@@ -61,7 +69,8 @@ struct FaultsTest : WindowFixture {
     }
 
     // Opens the window, noting any modal box that its start shows (and closing it).
-    void OpenWatchingForBoxes(const QString& valuesFile = QString())
+    // A guard joins the window as the game's start joins it.
+    void OpenWatchingForBoxes(const QString& valuesFile = QString(), CInstanceGuard* guard = nullptr)
     {
         QTimer::singleShot(0, [this]() {
             if (QWidget* box = QApplication::activeModalWidget()) {
@@ -70,38 +79,29 @@ struct FaultsTest : WindowFixture {
             }
         });
         dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
+        if (guard != nullptr) CKavrimApp::Attach(*guard, *dlg);
         dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
 
-    bool NoticeShown() const { return dlg->noticeStrip->isVisible(); }
+    bool NoticeShown() const { return dlg->NoticeStrip()->isVisible(); }
 
     // The start-up spin (once), then rounds of paid plays, with whatever a win or an offer
     // asks for in between; every paid play must still count.
     void PlayRounds(int rounds)
     {
-        if (!dlg->ui.playButton->isEnabled()) {
+        if (!dlg->Widgets().playButton->isEnabled()) {
             SeedRoll(99);
             dlg->OnTimer();
-            ASSERT_TRUE(dlg->ui.playButton->isEnabled());
+            ASSERT_TRUE(dlg->Widgets().playButton->isEnabled());
         }
         for (int round = 0; round < rounds; ++round) {
-            const CMachine& m = dlg->machine;
-            const int plays = m.totalPlays;
-            if (m.upperState >= UpperMegapot) {
-                // A feature of the upper game runs: its timer and the upper button end it.
-                if (dlg->timer.isActive()) dlg->OnTimer();
-                QTest::mouseClick(dlg->ui.upperButton, Qt::LeftButton);
-            } else if (m.baseState == BaseNudgesOffered || m.baseState == BaseHoldsOffered) {
-                QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-            } else if (m.baseState != BaseIdle || m.upperState != UpperIdle) {
-                QTest::mouseClick(dlg->ui.collectButton, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-                ASSERT_EQ(m.totalPlays, plays + 1) << "round " << round;
+            const int plays = dlg->Machine().totalPlays;
+            if (PlayOneRound(*dlg)) {
+                ASSERT_EQ(dlg->Machine().totalPlays, plays + 1) << "round " << round;
             }
-            ASSERT_EQ(std::int64_t{dlg->machine.totalPlays},
-                      std::int64_t{dlg->machine.bankUnits} + dlg->machine.potUnits + dlg->machine.paidUnits);
+            ASSERT_EQ(std::int64_t{dlg->Machine().totalPlays},
+                      std::int64_t{dlg->Machine().bankUnits} + dlg->Machine().potUnits + dlg->Machine().paidUnits);
             ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
         }
     }
@@ -118,29 +118,29 @@ TEST_F(FaultsTest, TheCountersLiveInTheStateFolderUnlessTheStartingFolderHasThem
     const QString kept = state + "/kavrim/KRVMvalues.ram";
 
     OpenWatchingForBoxes();
-    EXPECT_EQ(dlg->ValuesFilePath(), kept);
+    EXPECT_EQ(dlg->Values().Path(), kept);
     EXPECT_FALSE(QFileInfo::exists(state));  // nothing is made before the first save
     PlayRounds(3);
-    EXPECT_TRUE(dlg->ValuesSaveWorks());
+    EXPECT_TRUE(dlg->Values().SaveWorks());
     EXPECT_FALSE(NoticeShown());
     CMachine read;
     EXPECT_EQ(LoadValues(read, QFile::encodeName(kept).constData()), ValuesLoad::Read);
-    EXPECT_EQ(read.totalPlays, dlg->machine.totalPlays);
-    EXPECT_FALSE(QFileInfo::exists(CKavrimDlg::valuesFile));
+    EXPECT_EQ(read.totalPlays, dlg->Machine().totalPlays);
+    EXPECT_FALSE(QFileInfo::exists(valuesFileName));
     dlg.reset();
 
     // A file in the starting folder is the machine's, as it always was.
     CMachine here;
     here.bonus = 7;
-    ASSERT_TRUE(SaveValues(here, CKavrimDlg::valuesFile));
+    ASSERT_TRUE(SaveValues(here, valuesFileName));
     OpenWatchingForBoxes();
-    EXPECT_EQ(dlg->ValuesFilePath(), QDir::current().absoluteFilePath(CKavrimDlg::valuesFile));
-    EXPECT_EQ(dlg->machine.bonus, 7);
+    EXPECT_EQ(dlg->Values().Path(), QDir::current().absoluteFilePath(valuesFileName));
+    EXPECT_EQ(dlg->Machine().bonus, 7);
     dlg.reset();
 
     // A state variable that is not an absolute path is no place at all: the home's is used.
     qputenv("XDG_STATE_HOME", "relative/state");
-    EXPECT_EQ(StateValuesFile(), QDir::homePath() + "/.local/state/kavrim/KRVMvalues.ram");
+    EXPECT_EQ(CValuesKeeper::StateFile(), QDir::homePath() + "/.local/state/kavrim/KRVMvalues.ram");
     qputenv("XDG_STATE_HOME", previous);
 }
 
@@ -160,9 +160,9 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
              QDir().mkdir(gone);
              QDir::setCurrent(gone);
              QDir().rmdir(gone);
-             return gone + "/" + CKavrimDlg::valuesFile;
+             return gone + "/" + valuesFileName;
          }},
-        {"/proc", [](const QString&) { return QString("/proc/") + CKavrimDlg::valuesFile; }},
+        {"/proc", [](const QString&) { return QString("/proc/") + valuesFileName; }},
         {"a state folder that cannot be made",
          [](const QString&) {
              qputenv("XDG_STATE_HOME", "/proc/no-state-here");
@@ -177,17 +177,26 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         const QString named = c.enter(folder.path());
         OpenWatchingForBoxes(named);
         EXPECT_FALSE(boxShown);
-        EXPECT_TRUE(dlg->ValuesSaveWorks());  // nothing tried yet
+        EXPECT_TRUE(dlg->Values().SaveWorks());  // nothing tried yet
+        const QSize windowSize = dlg->size();
+        const QPoint machineAt = dlg->Surface()->mapTo(dlg.get(), QPoint());
         PlayRounds(30);
-        EXPECT_GT(dlg->machine.totalPlays, 0);
-        EXPECT_FALSE(QFileInfo::exists(dlg->ValuesFilePath()));
-        EXPECT_FALSE(dlg->ValuesSaveWorks());
+        EXPECT_GT(dlg->Machine().totalPlays, 0);
+        EXPECT_FALSE(QFileInfo::exists(dlg->Values().Path()));
+        EXPECT_FALSE(dlg->Values().SaveWorks());
         EXPECT_TRUE(NoticeShown());
-        EXPECT_TRUE(dlg->noticeStrip->Text().contains(QFileInfo(dlg->ValuesFilePath()).path()));
+        EXPECT_TRUE(dlg->NoticeStrip()->Text().contains(QFileInfo(dlg->Values().Path()).path()));
+        // The notice takes the menu bar's free room: the menus and the machine stay put.
+        QTest::qWait(20);
+        EXPECT_EQ(dlg->size(), windowSize);
+        EXPECT_EQ(dlg->Surface()->mapTo(dlg.get(), QPoint()), machineAt);
+        for (QAction* menu : dlg->MenuBar()->actions())
+            EXPECT_LT(dlg->MenuBar()->actionGeometry(menu).right(), dlg->NoticeStrip()->x());
+        EXPECT_LE(dlg->NoticeStrip()->geometry().right(), dlg->MenuBar()->width());
         EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
 
         // Closed by the player, it stays closed while the saves keep failing.
-        QTest::mouseClick(dlg->noticeStrip->CloseButton(), Qt::LeftButton);
+        QTest::mouseClick(dlg->NoticeStrip()->CloseButton(), Qt::LeftButton);
         PlayRounds(10);
         EXPECT_FALSE(NoticeShown());
         EXPECT_EQ(valuesWarnings.size(), 1);
@@ -195,6 +204,86 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         QDir::setCurrent(folder.path());
         qputenv("XDG_STATE_HOME", previousState);
     }
+}
+
+// A state folder that may not be written: what the player and the log are told is why the
+// counters' folder cannot be made there, not that the file is missing in it.
+TEST_F(FaultsTest, AFailedSaveGivesTheFoldersReason)
+{
+    const QString readOnly = folder.path() + "/read-only";
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", readOnly.toLocal8Bit());
+    {
+        CWithoutRootOverride asAPlayer;
+        OpenWatchingForBoxes();
+        PlayRounds(3);
+    }
+    qputenv("XDG_STATE_HOME", previousState);
+    // The reason in the words of the system's messages, whatever language they are in.
+    const QString why =
+        "cannot make the folder " + readOnly + "/kavrim: " + QString::fromLocal8Bit(std::strerror(EACCES));
+    ASSERT_EQ(valuesWarnings.size(), 1);
+    EXPECT_TRUE(valuesWarnings[0].endsWith(why)) << valuesWarnings[0].toStdString();
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(dlg->NoticeStrip()->toolTip(), dlg->Values().Path() + ": " + why);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A values file that another program keeps (kavrim-sim plays on it) and that cannot call
+// the game forward: the game opens on its counters, never writes to it, and tells the player
+// who keeps it.
+TEST_F(FaultsTest, AFileAnotherProgramKeepsIsReadAndNeverWritten)
+{
+    const QString values = folder.path() + "/" + valuesFileName;
+    CMachine saved;
+    saved.totalPlays = saved.bankUnits = 40;
+    ASSERT_TRUE(SaveValues(saved, QFile::encodeName(values).constData()));
+    QFile file(values);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    CValuesLock simulator;
+    ASSERT_EQ(simulator.Take(values.toStdString(), "kavrim-sim"), CValuesLock::Outcome::Held);
+
+    CInstanceGuard guard(values, false);
+    ASSERT_EQ(guard.Claim(), CInstanceGuard::Start::HeldByOther);
+    OpenWatchingForBoxes(values, &guard);
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(dlg->Machine().totalPlays, 40);
+    EXPECT_TRUE(NoticeShown());
+    PlayRounds(10);
+    EXPECT_GT(dlg->Machine().totalPlays, 40);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_FALSE(dlg->Values().SaveWorks());
+    EXPECT_EQ(dlg->NoticeStrip()->toolTip(),
+              values + ": in use by kavrim-sim (process " + QString::number(QCoreApplication::applicationPid()) + ")");
+    EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
+}
+
+// A folder where no lock can be made: the player is told at the start, before any save,
+// and the game plays on.
+TEST_F(FaultsTest, AFolderWhereNoLockCanBeMadeIsToldAtTheStart)
+{
+    const QString readOnly = folder.path() + "/read-only";
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString values = readOnly + "/" + valuesFileName;
+    {
+        CWithoutRootOverride asAPlayer;
+        CInstanceGuard guard(values, false);
+        ASSERT_EQ(guard.Claim(), CInstanceGuard::Start::NoLock);
+        OpenWatchingForBoxes(values, &guard);
+        EXPECT_TRUE(NoticeShown());
+        EXPECT_EQ(dlg->NoticeStrip()->toolTip(), values + ": no lock can be made in " + readOnly + ": " +
+                                                     QString::fromLocal8Bit(std::strerror(EACCES)));
+        PlayRounds(5);
+    }
+    EXPECT_GT(dlg->Machine().totalPlays, 0);
+    EXPECT_TRUE(NoticeShown());
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // A values file that is not a regular file: the machine starts new at once (a named pipe
@@ -206,11 +295,11 @@ TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
         std::function<void()> make;
     };
     const Case cases[] = {
-        {"a named pipe", []() { ::mkfifo(CKavrimDlg::valuesFile, 0644); }},
-        {"a folder", []() { QDir().mkdir(CKavrimDlg::valuesFile); }},
-        {"a link to a device", []() { ::symlink("/dev/zero", CKavrimDlg::valuesFile); }},
-        {"a link to itself", []() { ::symlink(CKavrimDlg::valuesFile, CKavrimDlg::valuesFile); }},
-        {"a link into nowhere", []() { ::symlink("missing/KRVMvalues.ram", CKavrimDlg::valuesFile); }},
+        {"a named pipe", []() { ::mkfifo(valuesFileName, 0644); }},
+        {"a folder", []() { QDir().mkdir(valuesFileName); }},
+        {"a link to a device", []() { EXPECT_EQ(::symlink("/dev/zero", valuesFileName), 0); }},
+        {"a link to itself", []() { EXPECT_EQ(::symlink(valuesFileName, valuesFileName), 0); }},
+        {"a link into nowhere", []() { EXPECT_EQ(::symlink("missing/KRVMvalues.ram", valuesFileName), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,29 +307,29 @@ TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
         valuesWarnings.clear();
         c.make();
         struct stat before {};
-        ASSERT_EQ(::lstat(CKavrimDlg::valuesFile, &before), 0);
-        const QString linkBefore = QFileInfo(CKavrimDlg::valuesFile).symLinkTarget();
+        ASSERT_EQ(::lstat(valuesFileName, &before), 0);
+        const QString linkBefore = QFileInfo(valuesFileName).symLinkTarget();
 
         OpenWatchingForBoxes();
         EXPECT_FALSE(boxShown);
-        EXPECT_EQ(dlg->ValuesFilePath(), QDir::current().absoluteFilePath(CKavrimDlg::valuesFile));
-        EXPECT_EQ(dlg->machine.totalPlays, 0);
-        EXPECT_EQ(dlg->machine.bonus, 0);
+        EXPECT_EQ(dlg->Values().Path(), QDir::current().absoluteFilePath(valuesFileName));
+        EXPECT_EQ(dlg->Machine().totalPlays, 0);
+        EXPECT_EQ(dlg->Machine().bonus, 0);
         EXPECT_TRUE(NoticeShown());
-        EXPECT_FALSE(dlg->ValuesSaveWorks());
+        EXPECT_FALSE(dlg->Values().SaveWorks());
         PlayRounds(20);
         EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
 
         struct stat after {};
-        ASSERT_EQ(::lstat(CKavrimDlg::valuesFile, &after), 0);
+        ASSERT_EQ(::lstat(valuesFileName, &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(QFileInfo(CKavrimDlg::valuesFile).symLinkTarget(), linkBefore);
+        EXPECT_EQ(QFileInfo(valuesFileName).symLinkTarget(), linkBefore);
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList{CKavrimDlg::valuesFile});
+                  QStringList{valuesFileName});
         dlg.reset();
-        QFile::remove(CKavrimDlg::valuesFile);
-        QDir().rmdir(CKavrimDlg::valuesFile);
+        QFile::remove(valuesFileName);
+        QDir().rmdir(valuesFileName);
     }
 }
 
@@ -248,24 +337,24 @@ TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
 // again, the next save holds every play, lost meanwhile or not, and the notice goes.
 TEST_F(FaultsTest, SavesBlockedDuringTheGameCatchUpWhenTheFileCanBeWrittenAgain)
 {
-    OpenWatchingForBoxes(folder.path() + "/" + CKavrimDlg::valuesFile);
+    OpenWatchingForBoxes(folder.path() + "/" + valuesFileName);
     PlayRounds(5);
     EXPECT_FALSE(NoticeShown());
-    ASSERT_TRUE(QFile::remove(CKavrimDlg::valuesFile));
-    ASSERT_TRUE(QDir().mkdir(CKavrimDlg::valuesFile));
+    ASSERT_TRUE(QFile::remove(valuesFileName));
+    ASSERT_TRUE(QDir().mkdir(valuesFileName));
     PlayRounds(10);
     EXPECT_FALSE(boxShown);
     EXPECT_TRUE(NoticeShown());
-    EXPECT_FALSE(dlg->ValuesSaveWorks());
-    ASSERT_TRUE(QDir().rmdir(CKavrimDlg::valuesFile));
+    EXPECT_FALSE(dlg->Values().SaveWorks());
+    ASSERT_TRUE(QDir().rmdir(valuesFileName));
     PlayRounds(1);
-    EXPECT_TRUE(dlg->ValuesSaveWorks());
+    EXPECT_TRUE(dlg->Values().SaveWorks());
     EXPECT_FALSE(NoticeShown());
     CMachine read;
-    LoadValues(read, CKavrimDlg::valuesFile);
+    LoadValues(read, valuesFileName);
     EXPECT_TRUE(read.VerifyValues());
-    EXPECT_EQ(read.totalPlays, dlg->machine.totalPlays);
-    EXPECT_EQ(read.bankUnits, dlg->machine.bankUnits);
+    EXPECT_EQ(read.totalPlays, dlg->Machine().totalPlays);
+    EXPECT_EQ(read.bankUnits, dlg->Machine().bankUnits);
 }
 
 // A file size limit (as a full disk would) stops the saves, not the game: the window does
@@ -273,9 +362,9 @@ TEST_F(FaultsTest, SavesBlockedDuringTheGameCatchUpWhenTheFileCanBeWrittenAgain)
 // nothing left beside it.
 TEST_F(FaultsTest, AFileSizeLimitStopsTheSavesNotTheGame)
 {
-    OpenWatchingForBoxes(folder.path() + "/" + CKavrimDlg::valuesFile);
+    OpenWatchingForBoxes(folder.path() + "/" + valuesFileName);
     PlayRounds(3);
-    QFile file(CKavrimDlg::valuesFile);
+    QFile file(valuesFileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     file.close();
@@ -288,11 +377,10 @@ TEST_F(FaultsTest, AFileSizeLimitStopsTheSavesNotTheGame)
     ::setrlimit(RLIMIT_FSIZE, &previous);
 
     EXPECT_TRUE(NoticeShown());
-    EXPECT_FALSE(dlg->ValuesSaveWorks());
+    EXPECT_FALSE(dlg->Values().SaveWorks());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), saved);
-    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{CKavrimDlg::valuesFile});
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{valuesFileName});
 }
 
 // A wave file that is not there plays nothing and returns, in every mode, and the sounds
@@ -328,7 +416,7 @@ TEST_F(FaultsTest, WithoutAnAudioDeviceTheGamePlaysOnSilently)
     // And the window plays its game so.
     OpenWatchingForBoxes();
     PlayRounds(5);
-    EXPECT_TRUE(dlg->sound.Driver().empty());
+    EXPECT_TRUE(dlg->Sound().Driver().empty());
     qputenv("SDL_AUDIODRIVER", previous);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <QTextBrowser>
 
 #include "app/CGuideWindow.h"
+#include "app/CMetersWindow.h"
 #include "app/GuidePage.h"
 #include "machine/PayTable.h"
 #include "resources/PictureIds.h"
@@ -21,15 +24,17 @@ namespace {
 
 using GuideTest = WindowFixture;
 
+// Money as Spanish writes it, the language the window tests run in: "1,20 €" (the plain
+// text of the page has a plain space where the page has a non-breaking one).
 QString Euros(double euros)
 {
-    return QString::asprintf("%.2f", euros);
+    return QString::asprintf("%.2f", euros).replace(u'.', u',') + QString::fromUtf8(" €");
 }
 
-QStringList MenuItems(CKavrimDlg& dlg, const char* menu)
+QStringList MenuItems(CTestedDlg& dlg, const char* menu)
 {
     QStringList items;
-    for (QAction* top : dlg.menuBar->actions())
+    for (QAction* top : dlg.MenuBar()->actions())
         if (QString(top->text()).remove(u'&') == menu)
             for (QAction* item : top->menu()->actions()) items << QString(item->text()).remove(u'&');
     return items;
@@ -50,7 +55,8 @@ TEST_F(GuideTest, TheMenusHoldTheGuideBeforeTheAboutBoxAndTheMeters)
     Open();
     EXPECT_EQ(MenuItems(*dlg, "Ayuda"), (QStringList{QString::fromUtf8("Cómo se juega"), "Acerca de Mirvo Slot"}));
     EXPECT_EQ(MenuItems(*dlg, "Opciones"),
-              (QStringList{"Velocidad", "Contadores", "Sonido", QString::fromUtf8("Tamaño"), "Pantalla completa"}));
+              (QStringList{"Velocidad", "Contadores", "Sonido", QString::fromUtf8("Tamaño"), "Pantalla completa",
+                           "Grabar las partidas"}));
 }
 
 // F1 opens the guide beside the machine: no modal window, and the machine still plays.
@@ -67,9 +73,9 @@ TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
 
     dlg->StopTimer();
     dlg->OnTimer();  // the start-up spin enables the buttons
-    const int plays = dlg->machine.totalPlays;
-    QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
-    EXPECT_EQ(dlg->machine.totalPlays, plays + 1);
+    const int plays = dlg->Machine().totalPlays;
+    QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
+    EXPECT_EQ(dlg->Machine().totalPlays, plays + 1);
     EXPECT_TRUE(guide->isVisible());
 
     // A second F1 brings the same window back, not another one.
@@ -79,6 +85,34 @@ TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
     EXPECT_TRUE(guide->isVisible());
 }
 
+// The windows beside the machine close with Escape, as its dialogs do, wherever the focus is
+// in them; the machine stays.
+TEST_F(GuideTest, TheWindowsBesideTheMachineCloseWithEscape)
+{
+    Open();
+    const std::function<QWidget*()> opens[] = {
+        [&]() -> QWidget* {
+            dlg->OnGuideCommand();
+            return dlg->findChild<CGuideWindow*>();
+        },
+        [&]() -> QWidget* {
+            dlg->OnMetersCommand();
+            return dlg->findChild<CMetersWindow*>();
+        },
+    };
+    for (const auto& open : opens) {
+        QWidget* window = open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(WaitUntil([&]() { return QApplication::activeWindow() == window; }, 1000));
+        QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+        EXPECT_TRUE(dlg->isVisible());
+    }
+}
+
 // The guide's figures are the machine's tables: every prize of both games, every rung of
 // the ladder and what losing it gives, the stake, the step and the pot's threshold.
 TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
@@ -86,28 +120,74 @@ TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
     CGuideWindow window;
     const QString text = window.Browser()->toPlainText();
 
-    QStringList wanted = {Euros(stakeEuros) + QString::fromUtf8(" €"), Euros(upperStepEuros),
-                          Euros(megapotPaysFrom) + QString::fromUtf8(" €"), QString::number(collectAtOnceAboveBonus)};
-    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
-        wanted << Euros(basePrizes[symbol]) + QString::fromUtf8(" €");
-    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree})
-        wanted << Euros(UpperSymbolPrize(symbol)) + QString::fromUtf8(" €");
+    QStringList wanted = {Euros(stakeEuros), Euros(upperStepEuros), Euros(megapotPaysFrom),
+                          QString::number(collectAtOnceAboveBonus)};
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol) wanted << Euros(basePrizes[symbol]);
+    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree}) wanted << Euros(UpperSymbolPrize(symbol));
     wanted << QString::fromUtf8("%1 créditos de bono").arg(bonusPerExchangedStep);
     for (const QString& figure : wanted) EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
 
     // Each rung: its prize, the raised prize and the chance of the draw.
-    const QString euro = QString::fromUtf8(" €");
     for (const LadderRung& rung : gambleLadder)
-        EXPECT_TRUE(
-            HasRow(text, {Euros(rung.from) + euro, Euros(rung.to) + euro, QString("%1 %").arg(99 - rung.limit)}))
+        EXPECT_TRUE(HasRow(text, {Euros(rung.from), Euros(rung.to), QString("%1 %").arg(99 - rung.limit)}))
             << rung.from;
     // What a lost gamble gives, by LoseGamble: 8.00 gives 11 credits, 80.00 gives 101.
-    EXPECT_TRUE(HasRow(text, {"8.00" + euro, "20.00" + euro, "9 %", QString::fromUtf8("11 créditos")}));
-    EXPECT_TRUE(HasRow(text, {"80.00" + euro, QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
+    EXPECT_TRUE(HasRow(text, {Euros(8), Euros(20), "9 %", QString::fromUtf8("11 créditos")}));
+    EXPECT_TRUE(HasRow(text, {Euros(80), QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
 
     for (const char* words : {"COBROS", "GASTOS", "RETENCION", "AVANCES", "COBRAR", "JUEGO SUPERIOR", "MEGAPOT",
                               "CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA", "Tab", "Escape", "Espacio"})
         EXPECT_TRUE(text.contains(words)) << words;
+}
+
+// A count and its noun agree wherever the guide counts: one credit, line or play is
+// singular, any other number plural.
+TEST(GuidePageTest, CountsAgreeInNumber)
+{
+    CGuideWindow window;
+    const QString text = window.Browser()->toPlainText();
+    const QRegularExpression counted(QString::fromUtf8("\\b(\\d+) (crédito|línea|jugada|paso)(s?)\\b"));
+    int counts = 0;
+    for (auto match = counted.globalMatch(text); match.hasNext(); ++counts) {
+        const QRegularExpressionMatch m = match.next();
+        EXPECT_EQ(m.captured(1) == "1", m.captured(3).isEmpty()) << m.captured(0).toStdString();
+    }
+    EXPECT_GT(counts, 10);
+    // Losing a gamble on 0.80 gives one credit.
+    EXPECT_TRUE(HasRow(text, {Euros(0.8), Euros(1.6), "39 %", QString::fromUtf8("1 crédito")}));
+}
+
+// What a new player asks in the first minutes has its answer in the guide.
+TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
+{
+    CGuideWindow window;
+    const QString text = window.Browser()->toPlainText().simplified();
+    const QString answers[] = {
+        // where the meters are, as drawn
+        "PREMIO, la cifra grande arriba a la izquierda",
+        "BONUS, a la izquierda, en medio",
+        "COBROS, abajo a la izquierda",
+        "entre el tablero del juego superior (arriba) y los rodillos (abajo)",
+        // which row pays, and what JUGAR does to a prize showing
+        "Paga solo la fila del centro",
+        "JUGAR no hace una jugada nueva, sino que se juega ese premio",
+        // why a new machine pays little, from its bank's rules
+        QString::fromUtf8("De cada 5 jugadas, 4 ponen sus %1 en la banca").arg(Euros(0.2)),
+        "las primeras 25 jugadas no pueden ganar nada",
+        QString::fromUtf8("desde la jugada 26, con %1 en la banca, la máquina sortea un premio en 10 de cada 100")
+            .arg(Euros(4.2)),
+        QString::fromUtf8("desde la jugada 2501, con %1 en la banca, la máquina sortea un premio en 40 de cada 100")
+            .arg(Euros(400.2)),
+        QString::fromUtf8("%1, no puede salir antes de la jugada 501").arg(Euros(80)),
+        // every key
+        "M quita y devuelve el sonido",
+        "F1 abre esta guía",
+        "Escape la cierra",
+        "F10 abre los menús; Alt con la letra subrayada",
+        "F11 o Escape vuelven a la ventana",
+        "En la ventana, Escape termina la partida en el acto",
+    };
+    for (const QString& answer : answers) EXPECT_TRUE(text.contains(answer)) << answer.toStdString();
 }
 
 // Every picture the text shows is one of the machine's, drawn at the window's pixel ratio

@@ -19,6 +19,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CSpeed.h"
+#include "app/TitleRoom.h"
 #include "resources/PictureIds.h"
 #include "tests/app/WindowFixture.h"
 
@@ -63,12 +64,12 @@ TEST_F(MenuAndCloseTest, SpeedDialogOpensOnTheSpeedInForceAndOnlyOkChangesIt)
     const Row rows[] = {
         {2, "Rápido", "Extra Rápido", "OK", 4},  // the group box between them is not counted
         {0, "Lento", "Normal", "OK", 1},
-        {3, "Muy Rápido", "Lento", "Cancel", 3},
-        {4, "Extra Rápido", "Rápido", "Cancel", 4},
+        {3, "Muy Rápido", "Lento", "Cancelar", 3},
+        {4, "Extra Rápido", "Rápido", "Cancelar", 4},
     };
     Open();
     for (const Row& row : rows) {
-        dlg->reelSpeed = row.speed;
+        dlg->ReelSpeed() = row.speed;
         bool shownRight = false;
         WhenModalOpens<CSpeed>([&](CSpeed* dialog) {
             shownRight = WithText<QRadioButton>(dialog, row.shownAs)->isChecked();
@@ -77,7 +78,7 @@ TEST_F(MenuAndCloseTest, SpeedDialogOpensOnTheSpeedInForceAndOnlyOkChangesIt)
         });
         dlg->OnSpeedCommand();
         EXPECT_TRUE(shownRight) << row.shownAs;
-        EXPECT_EQ(dlg->reelSpeed, row.expected) << row.clicked << " then " << row.endedWith;
+        EXPECT_EQ(dlg->ReelSpeed(), row.expected) << row.clicked << " then " << row.endedWith;
     }
 }
 
@@ -86,37 +87,44 @@ TEST_F(MenuAndCloseTest, AboutBoxLoopsItsTuneOnlyWhileItShows)
     Open();
     std::vector<std::string> callsWhileOpen;
     WhenModalOpens<CAboutDlg>([&](CAboutDlg* dialog) {
-        callsWhileOpen = dlg->sound.calls;
+        callsWhileOpen = dlg->Sound().calls;
         QTest::mouseClick(WithText<QPushButton>(dialog, "Aceptar"), Qt::LeftButton);
     });
     dlg->OnAboutCommand();
     ASSERT_FALSE(callsWhileOpen.empty());
     EXPECT_EQ(callsWhileOpen.back(), "about.wav Loop");
-    EXPECT_EQ(dlg->sound.calls.back(), "stop");
+    EXPECT_EQ(dlg->Sound().calls.back(), "stop");
 }
 
 TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
 {
     Open();
-    dlg->fadeStepMilliseconds = 0;
-    QString farewell;
+    dlg->SetFadeStepMilliseconds(0);
+    QString farewell, button;
     QMessageBox::Icon farewellIcon = QMessageBox::NoIcon;
+    int width = 0, titleWidth = 0;
     WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
         farewell = box->text();
         farewellIcon = box->icon();
+        button = box->button(QMessageBox::Ok)->text().remove(u'&');
+        width = box->width();
+        titleWidth = TitleWidth(*box);
         EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);  // the fade starts after the message
         box->accept();
     });
     dlg->close();
     EXPECT_EQ(farewell, "Gracias por jugar!");
     EXPECT_EQ(farewellIcon, QMessageBox::Information);
+    EXPECT_EQ(button, "Aceptar");  // Qt's own words in Spanish too
+    // Wide enough for the window manager to show "Mirvo Slot Machine" whole.
+    EXPECT_GE(width, titleWidth);
     // The offscreen platform, like Wayland, has no window opacity: the fade is drawn and
     // the window's last picture is black.
     EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);
     EXPECT_EQ(dlg->grab().toImage().pixelColor(330, 300), QColor(Qt::black));
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_TRUE(dlg->symbolPictures[0].isNull());
-    EXPECT_TRUE(dlg->payPanelPictures[8].isNull());
+    EXPECT_EQ(dlg->Pictures().Find(baseSymbolPicture[Orange]), nullptr);
+    EXPECT_EQ(dlg->Pictures().Find(payPanel8000Lit), nullptr);
 
     // Nothing is drawn from released pictures, and nothing fails either.
     dlg->DrawPicture(::lampOnPicture, 10, 150);
@@ -148,7 +156,7 @@ TEST_F(MenuAndCloseTest, TheWindowIsANormalOneAndItsDialogsStayWithIt)
         dialog->reject();
     });
     dlg->OnAboutCommand();
-    dlg->fadeStepMilliseconds = 0;
+    dlg->SetFadeStepMilliseconds(0);
     WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
         check(box, "farewell");
         box->accept();
@@ -162,7 +170,7 @@ TEST_F(MenuAndCloseTest, TheMenusAnswerTheKeyboard)
     Open();
     // The texts are the machine's own, each with one letter underlined, none twice in a menu.
     QStringList menus, items;
-    for (QAction* menu : dlg->menuBar->actions()) {
+    for (QAction* menu : dlg->MenuBar()->actions()) {
         menus << menu->text();
         QList<QChar> letters;
         for (QAction* item : menu->menu()->actions()) {
@@ -177,8 +185,8 @@ TEST_F(MenuAndCloseTest, TheMenusAnswerTheKeyboard)
     EXPECT_TRUE(items.contains("Velocidad"));
     EXPECT_TRUE(items.contains("Acerca de Mirvo Slot"));
 
-    QMenu* options = dlg->menuBar->actions()[0]->menu();
-    QMenu* help = dlg->menuBar->actions()[1]->menu();
+    QMenu* options = dlg->MenuBar()->actions()[0]->menu();
+    QMenu* help = dlg->MenuBar()->actions()[1]->menu();
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -193,7 +201,7 @@ TEST_F(MenuAndCloseTest, TheMenusAnswerTheKeyboard)
         QTest::keyClick(dlg.get(), row.key, row.modifiers);
         EXPECT_TRUE(WaitUntil([&]() { return row.opens->isVisible(); }, 1000)) << row.key;
         row.opens->close();
-        dlg->menuBar->setActiveAction(nullptr);
+        dlg->MenuBar()->setActiveAction(nullptr);
         ASSERT_TRUE(WaitUntil([&]() { return !row.opens->isVisible(); }, 1000));
     }
 }

@@ -31,9 +31,9 @@ CMachine OldMachine()
     return m;
 }
 
-CMetersWindow* OpenMeters(CKavrimDlg& dlg)
+CMetersWindow* OpenMeters(CTestedDlg& dlg)
 {
-    for (QAction* top : dlg.menuBar->actions())
+    for (QAction* top : dlg.MenuBar()->actions())
         if (QString(top->text()).remove(u'&') == "Opciones")
             for (QAction* item : top->menu()->actions())
                 if (QString(item->text()).remove(u'&') == "Contadores") item->trigger();
@@ -47,19 +47,28 @@ CMetersWindow* OpenMeters(CKavrimDlg& dlg)
 TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
 {
     CMachine old = OldMachine();
-    ASSERT_TRUE(SaveValues(old, CKavrimDlg::valuesFile));
+    ASSERT_TRUE(SaveValues(old, valuesFileName));
     Open();
     CMetersWindow* meters = OpenMeters(*dlg);
     ASSERT_NE(meters, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(meters));
 
     const std::pair<const char*, const char*> rows[] = {
-        {"plays", "1000"}, {"played", "200.00 €"}, {"paid", "20.00 €"},   {"return", "10.00 %"},   {"bank", "140.00 €"},
-        {"bonus", "17"},   {"megapot", "44.00 €"}, {"runPaid", "0.00 €"}, {"runPlayed", "0.00 €"}, {"saving", "sí"},
+        // Money and shares as Spanish writes them, the language the window tests run in.
+        {"plays", "1000"},
+        {"played", "200,00\u00a0€"},
+        {"paid", "20,00\u00a0€"},
+        {"return", "10,00 %"},
+        {"bank", "140,00\u00a0€"},
+        {"bonus", "17"},
+        {"megapot", "44,00\u00a0€"},
+        {"runPaid", "0,00\u00a0€"},
+        {"runPlayed", "0,00\u00a0€"},
+        {"saving", "sí"},
     };
     for (const auto& [name, figure] : rows) EXPECT_EQ(meters->Figure(name), QString::fromUtf8(figure)) << name;
-    EXPECT_EQ(meters->Figure("file"), QDir(folder.path()).absoluteFilePath(CKavrimDlg::valuesFile));
-    EXPECT_EQ(dlg->ValuesFilePath(), meters->Figure("file"));
+    EXPECT_EQ(meters->Figure("file"), QDir(folder.path()).absoluteFilePath(valuesFileName));
+    EXPECT_EQ(dlg->Values().Path(), meters->Figure("file"));
 
     // Read-only: nothing in it can be edited.
     EXPECT_TRUE(meters->findChildren<QLineEdit*>().isEmpty());
@@ -68,11 +77,11 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
     // A play, with the window left open: it follows the machine.
     dlg->StopTimer();
     dlg->OnTimer();
-    QTest::mouseClick(dlg->ui.playButton, Qt::LeftButton);
+    QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
     QTest::qWait(600);
     EXPECT_EQ(meters->Figure("plays"), "1001");
-    EXPECT_EQ(meters->Figure("runPlayed"), QString::fromUtf8("0.20 €"));
-    EXPECT_EQ(meters->Figure("played"), QString::fromUtf8("200.20 €"));
+    EXPECT_EQ(meters->Figure("runPlayed"), QString::fromUtf8("0,20\u00a0€"));
+    EXPECT_EQ(meters->Figure("played"), QString::fromUtf8("200,20\u00a0€"));
 }
 
 // A values file that can no longer be written shows as saving that does not work.
@@ -80,12 +89,12 @@ TEST_F(MetersTest, ShowsWhenSavingFails)
 {
     Open();
     dlg->SaveValues();
-    EXPECT_TRUE(dlg->ValuesSaveWorks());
-    const QString path = dlg->ValuesFilePath();
+    EXPECT_TRUE(dlg->Values().SaveWorks());
+    const QString path = dlg->Values().Path();
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
     dlg->SaveValues();
-    EXPECT_FALSE(dlg->ValuesSaveWorks());
+    EXPECT_FALSE(dlg->Values().SaveWorks());
     CMetersWindow* meters = OpenMeters(*dlg);
     ASSERT_NE(meters, nullptr);
     EXPECT_TRUE(meters->Figure("saving").startsWith("no")) << meters->Figure("saving").toStdString();

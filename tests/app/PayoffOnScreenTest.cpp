@@ -14,17 +14,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/CKavrimDlg.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
+#include "tests/app/CTestedDlg.h"
 
 namespace {
 
 // The window with a stand-in for the sound card: a sound the player waits for does not
 // play; instead the stand-in looks at the screen at the moment it would start.
-class CWatchedSoundDlg : public CKavrimDlg {
+class CWatchedSoundDlg : public CTestedDlg {
 public:
-    using CKavrimDlg::CKavrimDlg;
+    using CTestedDlg::CTestedDlg;
     std::function<void(const char*)> whenWaitedFor;
 
 protected:
@@ -93,7 +93,7 @@ TEST(PayoffOnScreen, TheNewMetersAreOnScreenWhenThePayoffSoundStarts)
         QDir::setCurrent(folder.path());
         CMachine start;
         start.totalPlays = start.bankUnits = 2000;
-        SaveValues(start, CKavrimDlg::valuesFile);
+        SaveValues(start, valuesFileName);
 
         CWatchedSoundDlg dlg(std::make_unique<CInstantFrameClock>());
         dlg.show();
@@ -101,12 +101,12 @@ TEST(PayoffOnScreen, TheNewMetersAreOnScreenWhenThePayoffSoundStarts)
         dlg.StopTimer();
         dlg.OnTimer();  // the start-up spin; the buttons come on
         dlg.StopTimer();
-        c.prepare(dlg.machine);
-        dlg.game.RefreshDisplays();
+        c.prepare(dlg.Machine());
+        dlg.Game().RefreshDisplays();
         QTest::qWait(50);  // the prize is on screen before the press
 
-        std::vector<Watched> displays = {{"prize", dlg.ui.display1057}, {"paid", dlg.ui.display1095}};
-        if (c.messageChanges) displays.push_back({"message", dlg.ui.display1055});
+        std::vector<Watched> displays = {{"prize", dlg.Widgets().prizeDisplay}, {"paid", dlg.Widgets().paidDisplay}};
+        if (c.messageChanges) displays.push_back({"message", dlg.Widgets().messageDisplay});
         // The window as the screen holds it, not as it would paint now.
         auto onScreen = [&dlg](QWidget* widget) {
             const QRect area(widget->mapTo(&dlg, QPoint(0, 0)), widget->size());
@@ -134,7 +134,7 @@ TEST(PayoffOnScreen, TheNewMetersAreOnScreenWhenThePayoffSoundStarts)
                     << displays[i].name << " still shows what it did before the press";
             }
         };
-        QTest::mouseClick(dlg.ui.collectButton, Qt::LeftButton);
+        QTest::mouseClick(dlg.Widgets().collectButton, Qt::LeftButton);
         EXPECT_EQ(sounds, 1);
         dlg.whenWaitedFor = nullptr;
         QDir::setCurrent(previous);

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/CKavrimDlg.h"
 #include "game/CKavrimGame.h"
+#include "game/CSilentPresentation.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
-#include "sim/CSilentPresentation.h"
+#include "resources/PictureIds.h"
+#include "tests/app/CTestedDlg.h"
+#include "tests/support/RecordedSession.h"
 
 // A player who follows a fixed policy, pressing through either the real window (real
 // clicks, ticks by the window's timer handler) or the bare game with a silent window. The
@@ -61,26 +63,28 @@ private:
 // what the message line, the prize meter and the reel buttons show.
 class CWindowDriver : public CSessionDriver {
 public:
-    explicit CWindowDriver(CKavrimDlg& dlg) : dlg(dlg) {}
+    explicit CWindowDriver(CTestedDlg& dlg) : dlg(dlg) {}
 
     std::vector<std::string> transcript;
+    // Off: clicks and ticks only, for a long session whose screens nobody reads.
+    bool transcribes = true;
 
-    const CMachine& Machine() const override { return dlg.machine; }
-    void Play() override { Click(dlg.ui.playButton, "JUGAR"); }
+    const CMachine& Machine() const override { return dlg.Machine(); }
+    void Play() override { Click(dlg.Widgets().playButton, "JUGAR"); }
     void Reel(int reel) override
     {
-        QPushButton* buttons[3] = {dlg.ui.reel1Button, dlg.ui.reel2Button, dlg.ui.reel3Button};
+        QPushButton* buttons[3] = {dlg.Widgets().reel1Button, dlg.Widgets().reel2Button, dlg.Widgets().reel3Button};
         Click(buttons[reel - 1], "reel " + std::to_string(reel));
     }
-    void Collect() override { Click(dlg.ui.collectButton, "COBRAR"); }
-    void Upper() override { Click(dlg.ui.upperButton, "JUEGO SUPERIOR"); }
+    void Collect() override { Click(dlg.Widgets().collectButton, "COBRAR"); }
+    void Upper() override { Click(dlg.Widgets().upperButton, "JUEGO SUPERIOR"); }
     void Tick() override
     {
-        if (!dlg.timer.isActive()) return;
+        if (!dlg.Timer().isActive()) return;
         dlg.OnTimer();
-        Note("tick " + std::to_string(dlg.timer.interval()) + " ms");
+        Note("tick " + std::to_string(dlg.Timer().interval()) + " ms");
     }
-    bool TimerRunning() const override { return dlg.timer.isActive(); }
+    bool TimerRunning() const override { return dlg.Timer().isActive(); }
 
 private:
     void Click(QPushButton* button, const std::string& name)
@@ -95,11 +99,12 @@ private:
     }
     void Note(const std::string& what)
     {
-        std::string line = what + ": \"" + dlg.ui.display1055->storedText().toStdString() + "\" prize \"" +
-                           dlg.ui.display1057->storedText().toStdString() + "\"";
-        const std::string caption = dlg.ui.reel1Button->text().toStdString();
+        if (!transcribes) return;
+        std::string line = what + ": \"" + dlg.Widgets().messageDisplay->storedText().toStdString() + "\" prize \"" +
+                           dlg.Widgets().prizeDisplay->storedText().toStdString() + "\"";
+        const std::string caption = dlg.Widgets().reel1Button->text().toStdString();
         if (!caption.empty()) line += " [" + caption + "]";
-        if (dlg.timer.isActive()) line += " timer " + std::to_string(dlg.timer.interval());
+        if (dlg.Timer().isActive()) line += " timer " + std::to_string(dlg.Timer().interval());
         line += " panel " + std::to_string(PanelShown());
         const int lamp = LampShownLit();
         if (lamp >= 0) line += " lamp " + std::to_string(lamp);
@@ -107,7 +112,7 @@ private:
     }
     QImage Shown(const QRect& area) const
     {
-        return dlg.surface->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        return dlg.Surface()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     }
     // Which of the nine pay panels is on screen, by its picture number; 0 for none.
     int PanelShown() const
@@ -115,19 +120,42 @@ private:
         static constexpr int panels[9] = {207, 218, 221, 223, 219, 220, 222, 224, 225};
         const QImage shown = Shown(QRect(500, 50, 153, 417));
         for (int i = 0; i < 9; ++i)
-            if (shown == dlg.payPanelPictures[i].toImage().convertToFormat(QImage::Format_RGB32)) return panels[i];
+            if (shown == dlg.Pictures().Find(panels[i])->toImage().convertToFormat(QImage::Format_RGB32))
+                return panels[i];
         return 0;
     }
     // The megapot lamp drawn on, 0 leftmost; -1 when none is.
     int LampShownLit() const
     {
-        const QImage on = dlg.lampOnPicture.toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage on = dlg.Pictures().Find(lampOnPicture)->toImage().convertToFormat(QImage::Format_RGB32);
         for (int lamp = 0; lamp < 5; ++lamp)
             if (Shown(QRect(10 + 38 * lamp, 150, 38, 38)) == on) return lamp;
         return -1;
     }
-    CKavrimDlg& dlg;
+    CTestedDlg& dlg;
 };
+
+// A machine that has been played a while: 160 euros in the bank, enough for holds (over
+// 8 euros) and every base prize but the bars' 80.00.
+inline CMachine BaseStart()
+{
+    CMachine m;
+    m.totalPlays = 1000;
+    m.bankUnits = 800;
+    m.potUnits = 200;
+    m.bonus = 10;
+    m.megapot = 8;
+    return m;
+}
+
+// 500 euros in the bank: the upper game's best odds (a quarter of its plays draw from the
+// prize table) and every prize affordable; and 40 credits to play it with.
+inline CMachine UpperStart()
+{
+    CMachine m = RichMachine();
+    m.bonus = 40;
+    return m;
+}
 
 // What a scripted session went through.
 struct SessionStory {

@@ -14,32 +14,6 @@ namespace {
 
 using SessionTest = WindowFixture;
 
-// A machine that has been played a while: 160 euros in the bank, enough for holds (over
-// 8 euros) and every base prize but the bars' 80.00.
-CMachine BaseStart()
-{
-    CMachine m;
-    m.totalPlays = 1000;
-    m.bankUnits = 800;
-    m.potUnits = 200;
-    m.bonus = 10;
-    m.megapot = 8;
-    return m;
-}
-
-// 500 euros in the bank: the upper game's best odds (a quarter of its plays draw from the
-// prize table) and every prize affordable.
-CMachine UpperStart()
-{
-    CMachine m;
-    m.totalPlays = 3125;
-    m.bankUnits = 2500;
-    m.potUnits = 625;
-    m.bonus = 40;
-    m.megapot = 12;
-    return m;
-}
-
 // The first seed whose session, played on the bare game from start, is what wanted asks.
 template <typename Wanted>
 unsigned int FirstSeed(const CMachine& start, SessionStory (*play)(CSessionDriver&, int), int pressLimit, Wanted wanted)
@@ -66,13 +40,14 @@ std::string Lines(std::initializer_list<int> values)
     return text;
 }
 
-std::vector<std::string> Meters(const CKavrimDlg& dlg)
+std::vector<std::string> Meters(CTestedDlg& dlg)
 {
     std::vector<std::string> shown;
     for (const CLedDisplay* display : std::initializer_list<const CLedDisplay*>{
-             dlg.ui.display1057, dlg.ui.display1058, dlg.ui.display1094, dlg.ui.display1095, dlg.ui.display1096,
-             dlg.ui.display1055, dlg.ui.display1056, dlg.ui.display1070, dlg.ui.display1071, dlg.ui.display1083,
-             dlg.ui.display1093})
+             dlg.Widgets().prizeDisplay, dlg.Widgets().bonusDisplay, dlg.Widgets().megapotDisplay,
+             dlg.Widgets().paidDisplay, dlg.Widgets().playedDisplay, dlg.Widgets().messageDisplay,
+             dlg.Widgets().lamp1Display, dlg.Widgets().lamp2Display, dlg.Widgets().lamp3Display,
+             dlg.Widgets().lamp4Display, dlg.Widgets().lamp5Display})
         shown.push_back(display->storedText().toStdString());
     return shown;
 }
@@ -81,9 +56,9 @@ std::vector<std::string> Meters(const CKavrimDlg& dlg)
 // which draws nothing from Roll; from then on the session is the seed's.
 void OpenAndSeed(SessionTest& test, CMachine start, unsigned int seed)
 {
-    ASSERT_TRUE(SaveValues(start, CKavrimDlg::valuesFile));
+    ASSERT_TRUE(SaveValues(start, valuesFileName));
     test.Open();
-    ASSERT_TRUE(SessionTest::WaitUntil([&]() { return test.dlg->ui.playButton->isEnabled(); }, 5000));
+    ASSERT_TRUE(SessionTest::WaitUntil([&]() { return test.dlg->Widgets().playButton->isEnabled(); }, 5000));
     SeedRoll(seed);
 }
 
@@ -158,13 +133,13 @@ TEST_F(SessionTest, ABaseSessionPlaysHoldsNudgesWinsGamblesAndCollectsWithRealCl
                              {Plum, Grapes, GreenBar, RedBar, Orange, Orange}};
     for (int reel = 0; reel < 3; ++reel)
         for (int slot = 0; slot < 6; ++slot)
-            EXPECT_EQ(dlg->machine.reels[reel][slot], reels[reel][slot]) << "reel " << reel + 1 << " slot " << slot;
+            EXPECT_EQ(dlg->Machine().reels[reel][slot], reels[reel][slot]) << "reel " << reel + 1 << " slot " << slot;
 
     // Counters, the reels' three rows from the bottom, the board as it started, and the
     // check value (1011 + 22 + 202 + 787 + 12 + 8) x 7919 + 104729. The file was last
     // written by the paid play that offered the nudges: neither a nudge nor the press that
     // ends them writes it, so reel 1 is kept as it stood before the nudge (Plum, Bell, Plum).
-    EXPECT_EQ(FileText(CKavrimDlg::valuesFile),
+    EXPECT_EQ(FileText(valuesFileName),
               Lines({1011, 22, 202, 787, 12, 8, 2, 5, 2, 0, 4, 3, 2, 5, 6, 1, 4, 0, 2, 5, 2, 3, 0, 1, 16275327}));
 }
 
@@ -254,11 +229,11 @@ TEST_F(SessionTest, AnUpperSessionReachesAMegapotAndASurpriseWithRealClicks)
     // The megapot's Spot line on the diagonal from top left (cells 2, 4, 6) over a losing
     // board without Spot.
     const int board[9] = {GreenDollar, RedDollar, Spot, Tree, Spot, GreenDollar, Spot, GreenDollar, Pouch};
-    for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(dlg->machine.upperBoard[cell], board[cell]) << "cell " << cell;
+    for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(dlg->Machine().upperBoard[cell], board[cell]) << "cell " << cell;
 
     // The check value is (3153 + 20 + 630 + 2503 + 82 + 20) x 7919 + 104729; the base
     // reels are those of a new machine, never spun but by the start-up spin.
-    EXPECT_EQ(FileText(CKavrimDlg::valuesFile),
+    EXPECT_EQ(FileText(valuesFileName),
               Lines({3153, 20, 630, 2503, 82, 20, 1, 4, 0, 2, 5, 6, 3, 7, 8, 0, 4, 6, 2, 6, 0, 6, 0, 3, 50849681}));
 }
 

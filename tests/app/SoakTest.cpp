@@ -27,6 +27,7 @@
 #include "machine/ValuesFile.h"
 #include "tests/app/CQuickSoundDlg.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/RecordedSession.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From AddressSanitizer's run-time (g++ ships no header for it).
@@ -74,8 +75,8 @@ public:
         CKavrimDlg::SaveValues();
         ++saves;
         CMachine read;
-        LoadValues(read, QFile::encodeName(ValuesFilePath()).constData());
-        if (Persisted(read) != Persisted(machine) || read.checkValue != machine.checkValue || !read.VerifyValues())
+        LoadValues(read, QFile::encodeName(Values().Path()).constData());
+        if (Persisted(read) != Persisted(Machine()) || read.checkValue != Machine().checkValue || !read.VerifyValues())
             ++badSaves;
     }
 
@@ -115,7 +116,7 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
     QTemporaryDir inMemory(QDir("/dev/shm").exists() ? "/dev/shm/kavrim-soak-XXXXXX" : folder.path() + "/soak-XXXXXX");
     ASSERT_TRUE(inMemory.isValid());
     QDir::setCurrent(inMemory.path());
-    const QString valuesPath = inMemory.path() + "/" + CKavrimDlg::valuesFile;
+    const QString valuesPath = inMemory.path() + "/" + valuesFileName;
 
     std::unique_ptr<CSoakDlg> window;
     std::vector<QAction*> menuItems;
@@ -132,7 +133,7 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
         window = std::make_unique<CSoakDlg>(std::make_unique<CInstantFrameClock>(), nullptr, valuesPath);
         window->show();
         menuItems.clear();
-        for (QAction* menu : window->menuBar->actions())
+        for (QAction* menu : window->MenuBar()->actions())
             if (menu->menu() != nullptr)
                 for (QAction* item : menu->menu()->actions())
                     // The windows and dialogs; sizes, full screen and sound only change how the
@@ -149,18 +150,19 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 
     // Weights: mostly the game's own buttons, as a player presses them.
     const std::vector<std::pair<int, std::function<void()>>> choices = {
-        {300, [&]() { QTest::mouseClick(window->ui.playButton, Qt::LeftButton); }},
-        {100, [&]() { QTest::mouseClick(window->ui.collectButton, Qt::LeftButton); }},
-        {100, [&]() { QTest::mouseClick(window->ui.upperButton, Qt::LeftButton); }},
+        {300, [&]() { QTest::mouseClick(window->Widgets().playButton, Qt::LeftButton); }},
+        {100, [&]() { QTest::mouseClick(window->Widgets().collectButton, Qt::LeftButton); }},
+        {100, [&]() { QTest::mouseClick(window->Widgets().upperButton, Qt::LeftButton); }},
         {120,
          [&]() {
-             QPushButton* reels[] = {window->ui.reel1Button, window->ui.reel2Button, window->ui.reel3Button};
+             QPushButton* reels[] = {window->Widgets().reel1Button, window->Widgets().reel2Button,
+                                     window->Widgets().reel3Button};
              QTest::mouseClick(reels[random() % 3], Qt::LeftButton);
          }},
         // A tick of the game timer, as it would come while it runs.
         {250,
          [&]() {
-             if (window->timer.isActive()) window->OnTimer();
+             if (window->Timer().isActive()) window->OnTimer();
          }},
         {30,
          [&]() {
@@ -172,7 +174,7 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
              window->setWindowState(Qt::WindowMinimized);
              window->setWindowState(Qt::WindowNoState);
          }},
-        {30, [&]() { window->surface->repaint(); }},
+        {30, [&]() { window->Surface()->repaint(); }},
         // The keyboard: move between the buttons and press the one that has the focus.
         {30,
          [&]() {
@@ -187,7 +189,7 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
              LoadValues(read, QFile::encodeName(valuesPath).constData());
              open();
              ++reopenings;
-             if (Persisted(window->machine) != Persisted(read)) ++badSaves;
+             if (Persisted(window->Machine()) != Persisted(read)) ++badSaves;
              // The start-up spin, as its first tick runs it.
              window->OnTimer();
          }},
@@ -211,11 +213,11 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 
         CSoakDlg& soak = *window;
         ASSERT_TRUE(soak.isVisible()) << "action " << action;
-        ASSERT_TRUE(soak.machine.RelationHolds())
-            << "action " << action << ": " << soak.machine.totalPlays << " plays, " << soak.machine.bankUnits
-            << " bank, " << soak.machine.potUnits << " pot, " << soak.machine.paidUnits << " paid";
+        ASSERT_TRUE(soak.Machine().RelationHolds())
+            << "action " << action << ": " << soak.Machine().totalPlays << " plays, " << soak.Machine().bankUnits
+            << " bank, " << soak.Machine().potUnits << " pot, " << soak.Machine().paidUnits << " paid";
         ASSERT_EQ(badSaves + soak.badSaves, 0) << "action " << action;
-        ASSERT_TRUE(soak.ValuesSaveWorks()) << "action " << action;
+        ASSERT_TRUE(soak.Values().SaveWorks()) << "action " << action;
         // The heap rises and falls as the guide, the meters and the dialogs open and close,
         // and as the machine is closed and opened again: the warm-up keeps its highest.
         if (action < warmUp) heapAfterWarmUp = std::max(heapAfterWarmUp, HeapInUse());
@@ -230,11 +232,11 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
 
     std::printf("soak: %ld actions, %ld reopenings, %d paid plays, %ld saves verified, %ld sounds, bank %d, "
                 "bonus %d, megapot %d; heap %zu -> %zu KB, resident %ld -> %ld KB after warm-up\n",
-                actions, reopenings, soak.machine.totalPlays, saves, soak.sounds, soak.machine.bankUnits,
-                soak.machine.bonus, soak.machine.megapot, heapAfterWarmUp / 1024, heapAtEnd / 1024, residentAfterWarmUp,
-                residentAtEnd);
+                actions, reopenings, soak.Machine().totalPlays, saves, soak.sounds, soak.Machine().bankUnits,
+                soak.Machine().bonus, soak.Machine().megapot, heapAfterWarmUp / 1024, heapAtEnd / 1024,
+                residentAfterWarmUp, residentAtEnd);
     // The run must have played both games, or it proves little.
-    EXPECT_GT(soak.machine.totalPlays, actions / 20);
+    EXPECT_GT(soak.Machine().totalPlays, actions / 20);
     EXPECT_GT(saves, actions / 20);
     EXPECT_GT(reopenings, 0);
     // Memory stays flat: a few megabytes of slack for caches that fill late. A machine closed
@@ -242,6 +244,19 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
     // about 1.2 MB more each time, though the sanitizers' leak check finds nothing lost: until
     // that is found, each reopening has an allowance of its own.
     EXPECT_LT(heapAtEnd, heapAfterWarmUp + 8u * 1024 * 1024 + std::size_t(reopenings) * 1536 * 1024);
+
+    // Each run of the machine was recorded, repaints, menus, keys and all, and replays with
+    // no window to every checkpoint.
+    window.reset();
+    const QDir sessions(state.path() + "/kavrim/sessions");
+    int replayed = 0;
+    for (const QString& name : sessions.entryList({"*.session"}, QDir::Files)) {
+        ReplayedSession replay(QFile::encodeName(sessions.filePath(name)).toStdString());
+        EXPECT_EQ(replay.replay.Now(), CSessionReplay::State::Ended)
+            << name.toStdString() << ": " << replay.replay.Why();
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
 }
 
 }  // namespace

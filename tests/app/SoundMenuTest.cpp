@@ -7,7 +7,8 @@
 #include <QAction>
 #include <QSettings>
 
-#include "app/SoundSettings.h"
+#include "app/CMenus.h"
+#include "app/CSettings.h"
 #include "tests/app/WindowFixture.h"
 
 namespace {
@@ -39,36 +40,36 @@ TEST_F(SoundMenuTest, KeyMSwitchesTheSoundOffAndOnAndTheChoiceIsKept)
     Open();
     QAction* on = Action("Activado");
     ASSERT_NE(on, nullptr);
-    EXPECT_TRUE(dlg->sound.Enabled());
+    EXPECT_TRUE(dlg->Sound().Enabled());
     EXPECT_TRUE(on->isChecked());
 
-    dlg->ui.playButton->setFocus();
+    dlg->Widgets().playButton->setFocus();
     QTest::keyClick(dlg.get(), Qt::Key_M);
-    EXPECT_FALSE(dlg->sound.Enabled());
+    EXPECT_FALSE(dlg->Sound().Enabled());
     EXPECT_FALSE(on->isChecked());
     EXPECT_FALSE(QSettings("kavrim", "kavrim").value("sound/enabled").toBool());
 
     Reopen();
-    EXPECT_FALSE(dlg->sound.Enabled());
+    EXPECT_FALSE(dlg->Sound().Enabled());
     EXPECT_FALSE(Action("Activado")->isChecked());
     QTest::keyClick(dlg.get(), Qt::Key_M);
-    EXPECT_TRUE(dlg->sound.Enabled());
+    EXPECT_TRUE(dlg->Sound().Enabled());
     Reopen();
-    EXPECT_TRUE(dlg->sound.Enabled());
+    EXPECT_TRUE(dlg->Sound().Enabled());
 }
 
 TEST_F(SoundMenuTest, TheVolumeChosenIsUsedAndKept)
 {
     Open();
-    EXPECT_EQ(dlg->sound.Volume(), 100);
+    EXPECT_EQ(dlg->Sound().Volume(), 100);
     EXPECT_TRUE(Action("Volumen 100 %")->isChecked());
     for (int percent : soundVolumes) {
         const QString text = QString("Volumen %1 %").arg(percent);
         ASSERT_NE(Action(text), nullptr) << text.toStdString();
         Action(text)->trigger();
-        EXPECT_EQ(dlg->sound.Volume(), percent);
+        EXPECT_EQ(dlg->Sound().Volume(), percent);
         Reopen();
-        EXPECT_EQ(dlg->sound.Volume(), percent);
+        EXPECT_EQ(dlg->Sound().Volume(), percent);
         EXPECT_TRUE(Action(text)->isChecked());
     }
 }
@@ -77,11 +78,11 @@ TEST_F(SoundMenuTest, TheVolumeChosenIsUsedAndKept)
 TEST_F(SoundMenuTest, UnusableKeptVolumesAreMadeGood)
 {
     QSettings("kavrim", "kavrim").setValue("sound/volume", "loud");
-    EXPECT_EQ(SoundSettings::Load().volume, 100);
+    EXPECT_EQ(CSettings().SoundChoice().volume, 100);
     QSettings("kavrim", "kavrim").setValue("sound/volume", 400);
-    EXPECT_EQ(SoundSettings::Load().volume, 100);
+    EXPECT_EQ(CSettings().SoundChoice().volume, 100);
     QSettings("kavrim", "kavrim").setValue("sound/volume", -3);
-    EXPECT_EQ(SoundSettings::Load().volume, 0);
+    EXPECT_EQ(CSettings().SoundChoice().volume, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -14,20 +15,45 @@ namespace {
 
 using ToolTipsTest = WindowFixture;
 
+// What the pointer resting at the middle of `target` shows: the tooltip event goes to the
+// widget really under the pointer there, and on to its parents, as Qt sends it.
+QString TipUnderThePointer(QWidget* target)
+{
+    QWidget* area = target->parentWidget();
+    const QPoint middle = target->geometry().center();
+    QWidget* under = area->childAt(middle);
+    if (!under) under = area;
+    const QPoint at = under->mapFrom(area, middle);
+    // A tip of no one's stands until something else shows: it tells "nothing" from a tip.
+    const QString nothing = "-";
+    QToolTip::showText(target->mapToGlobal(QPoint()), nothing);
+    QHelpEvent help(QEvent::ToolTip, at, under->mapToGlobal(at));
+    QApplication::sendEvent(under, &help);
+    const QString shown = QToolTip::text();
+    return shown == nothing ? QString() : shown;
+}
+
 }  // namespace
 
-TEST_F(ToolTipsTest, EveryDisplayAndButtonSaysWhatItIs)
+// Every display and button answers the pointer at its middle with what it is: nothing
+// drawn over it (a frame, a caption) takes the pointer instead.
+TEST_F(ToolTipsTest, EveryDisplayAndButtonSaysWhatItIsUnderThePointer)
 {
     Open();
-    Ui::KavrimDlg& ui = dlg->ui;
+    Ui::KavrimDlg& ui = dlg->Widgets();
     const std::pair<QWidget*, const char*> named[] = {
-        {ui.display1057, "Premio"},    {ui.display1094, "Megapot"},   {ui.display1058, "Créditos de bono"},
-        {ui.display1095, "Cobros"},    {ui.display1096, "Gastos"},    {ui.display1055, "Mensajes"},
-        {ui.playButton, "Jugar"},      {ui.collectButton, "Cobrar"},  {ui.upperButton, "Juego superior"},
-        {ui.reel1Button, "Rodillo 1"}, {ui.reel2Button, "Rodillo 2"}, {ui.reel3Button, "Rodillo 3"},
+        {ui.prizeDisplay, "Premio"},    {ui.megapotDisplay, "Megapot"}, {ui.bonusDisplay, "Créditos de bono"},
+        {ui.paidDisplay, "Cobros"},     {ui.playedDisplay, "Gastos"},   {ui.messageDisplay, "Mensajes"},
+        {ui.playButton, "Jugar"},       {ui.collectButton, "Cobrar"},   {ui.upperButton, "Juego superior"},
+        {ui.reel1Button, "Rodillo 1"},  {ui.reel2Button, "Rodillo 2"},  {ui.reel3Button, "Rodillo 3"},
+        {ui.lamp1Display, "Lámpara 1"}, {ui.lamp5Display, "Lámpara 5"}, {ui.paidLabel, "Cobros"},
+        {ui.playedLabel, "Gastos"},
     };
-    for (const auto& [widget, words] : named)
-        EXPECT_TRUE(widget->toolTip().startsWith(QString::fromUtf8(words))) << widget->toolTip().toStdString();
+    for (const auto& [widget, words] : named) {
+        const QString shown = TipUnderThePointer(widget);
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(words))) << words << ": \"" << shown.toStdString() << "\"";
+    }
+    QToolTip::hideText();
 }
 
 TEST(LampToolTipTest, SaysWhatTheLampPaysNow)
@@ -38,10 +64,11 @@ TEST(LampToolTipTest, SaysWhatTheLampPaysNow)
         const char* says;
     };
     const Case cases[] = {
-        {2, 0, "Lámpara 3 del megapot, vale 2: paga 8.00 €"},
-        {5, 0, "Lámpara 3 del megapot, vale 5: paga 20.00 €"},
-        {0, 40, "Lámpara 3 del megapot, vale 0: paga el megapot entero (40.00 €)"},
-        {0, 32, "Lámpara 3 del megapot, vale 0: el megapot aún no llega a 36.00 €; la luz pasa a la última lámpara"},
+        {2, 0, "Lámpara 3 del megapot, vale 2: paga 8,00\u00a0€"},
+        {5, 0, "Lámpara 3 del megapot, vale 5: paga 20,00\u00a0€"},
+        {0, 40, "Lámpara 3 del megapot, vale 0: paga el megapot entero (40,00\u00a0€)"},
+        {0, 32,
+         "Lámpara 3 del megapot, vale 0: el megapot aún no llega a 36,00\u00a0€; la luz pasa a la última lámpara"},
     };
     for (const Case& c : cases) {
         CMachine m;
@@ -55,11 +82,11 @@ TEST(LampToolTipTest, SaysWhatTheLampPaysNow)
 TEST_F(ToolTipsTest, ALampAnswersWithItsValueOfTheMoment)
 {
     Open();
-    dlg->machine.megapotLamps[4] = 3;
-    QWidget* lamp = dlg->ui.display1093;
+    dlg->Machine().megapotLamps[4] = 3;
+    QWidget* lamp = dlg->Widgets().lamp5Display;
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), lamp->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(lamp, &help);
-    EXPECT_EQ(QToolTip::text(), LampToolTip(dlg->machine, 4));
-    EXPECT_TRUE(QToolTip::text().contains("12.00"));
+    EXPECT_EQ(QToolTip::text(), LampToolTip(dlg->Machine(), 4));
+    EXPECT_TRUE(QToolTip::text().contains("12,00"));
     QToolTip::hideText();
 }

@@ -2,24 +2,37 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How quickly the window comes up, how long a spin lasts on the real frame clock, how often
-// it reaches the screen, what it costs the processor, and how quickly a sound starts. Run
-// on a real display (Xvfb will do) and sound server; the figures are reported as counters.
+// How quickly the window comes up, against a bare Qt window started the same way, and in how
+// much memory; how long a spin lasts on the real frame clock, how often it reaches the
+// screen, what it costs the processor, and how quickly a sound starts. Run on a real display
+// (Xvfb will do) and sound server; the figures are reported as counters, the start's also
+// as a table.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
-#include "app/CKavrimDlg.h"
+#include "tests/app/CTestedDlg.h"
 
 namespace {
 
@@ -34,17 +47,26 @@ double ProcessorSeconds()
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+// Lets the window run as it would on its own. QTest::qWait would wake every 10 ms to look
+// for events and be counted as the window's own work.
+void Idle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The window, from construction (values file, pictures, displays) to being exposed.
 void WindowOnScreen(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto start = Clock::now();
-        CKavrimDlg dlg;
+        CTestedDlg dlg;
         dlg.show();
         if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
         QApplication::processEvents();
         state.SetIterationTime(Seconds(Clock::now() - start));
-        dlg.timer.stop();
+        dlg.Timer().stop();
     }
 }
 BENCHMARK(WindowOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -52,23 +74,23 @@ BENCHMARK(WindowOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 // One full spin at a given reel speed, on the real frame clock.
 void SpinAll(benchmark::State& state)
 {
-    CKavrimDlg dlg;
+    CTestedDlg dlg;
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
-    dlg.timer.stop();
-    dlg.reelSpeed = static_cast<int>(state.range(0));
+    dlg.Timer().stop();
+    dlg.ReelSpeed() = static_cast<int>(state.range(0));
     long long flushes = 0;
     double busy = 0, wall = 0;
     for (auto _ : state) {
-        const long long before = dlg.surface->Flushes();
+        const long long before = dlg.Surface()->Flushes();
         const double cpu = ProcessorSeconds();
         const auto start = Clock::now();
-        dlg.game.SpinAll();
+        dlg.Game().SpinAll();
         const double took = Seconds(Clock::now() - start);
         state.SetIterationTime(took);
         busy += ProcessorSeconds() - cpu;
         wall += took;
-        flushes += dlg.surface->Flushes() - before;
+        flushes += dlg.Surface()->Flushes() - before;
     }
     state.counters["flushes_per_s"] = static_cast<double>(flushes) / wall;
     state.counters["cpu_percent"] = 100.0 * busy / wall;
@@ -78,16 +100,16 @@ BENCHMARK(SpinAll)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMi
 // The idle window once the greeting has settled: the share of one core it keeps using.
 void IdleWindow(benchmark::State& state)
 {
-    CKavrimDlg dlg;
+    CTestedDlg dlg;
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
-    dlg.timer.stop();
-    QTest::qWait(3000);
+    dlg.Timer().stop();
+    Idle(3000);
     double busy = 0, wall = 0;
     for (auto _ : state) {
         const double cpu = ProcessorSeconds();
         const auto start = Clock::now();
-        QTest::qWait(2000);
+        Idle(2000);
         const double took = Seconds(Clock::now() - start);
         state.SetIterationTime(took);
         busy += ProcessorSeconds() - cpu;
@@ -97,7 +119,7 @@ void IdleWindow(benchmark::State& state)
     // In the units of /proc/PID/stat, as a player would measure it: ticks in 10 s.
     state.counters["cpu_ticks_per_10s"] = 10.0 * busy / wall * static_cast<double>(sysconf(_SC_CLK_TCK));
     // Nothing plays: no audio stream may be left running.
-    state.counters["sound_output_open"] = dlg.sound.OutputOpen() ? 1 : 0;
+    state.counters["sound_output_open"] = dlg.Sound().OutputOpen() ? 1 : 0;
 }
 BENCHMARK(IdleWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -127,6 +149,166 @@ BENCHMARK(SoundStart)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// One start of a program, as a desktop starts it: its own process, on the display at hand.
+struct Start {
+    double onScreenMs = NAN;                         // from starting the process to its first frame on screen
+    double processorMs = NAN;                        // the processor time it had used by then
+    double residentMb = NAN;                         // its resident memory a second later, while the greeting runs
+    double idleTicks = NAN;                          // processor ticks in 10 s once the start's animation is over
+    std::vector<std::pair<QString, double>> stages;  // kavrim.start's stages, in ms, in order
+};
+
+double Median(std::vector<double> values)
+{
+    std::erase_if(values, [](double v) { return std::isnan(v); });
+    if (values.empty()) return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Median(const std::vector<Start>& starts, double Start::*figure)
+{
+    std::vector<double> values;
+    for (const Start& s : starts) values.push_back(s.*figure);
+    return Median(values);
+}
+
+// utime + stime of /proc/PID/stat, in clock ticks; -1 when the process has gone.
+long long ProcessorTicks(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which is in parentheses, from field 3 on.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    return fields[11].toLongLong() + fields[12].toLongLong();
+}
+
+double ResidentMb(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return NAN;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return NAN;
+}
+
+// Starts the program, reads the stages of its start from kavrim.start, then its memory and,
+// when asked, its idle processor time; then ends it.
+Start RunOnce(const QString& program, const QProcessEnvironment& environment, bool measureIdle)
+{
+    static const QRegularExpression stageLine(R"(kavrim\.start: (\S.*\S)\s+([0-9.]+) ms  \(at)");
+    static const QRegularExpression onScreenLine(R"(on screen: .* ([0-9.]+) ms of processor; clock ([0-9]+) us)");
+    Start start;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);  // where Qt's log goes
+    const Clock::time_point began = Clock::now();
+    process.start(program, QStringList());
+    QByteArray said;
+    while (std::isnan(start.onScreenMs) && process.waitForReadyRead(30000)) {
+        said += process.readAllStandardError();
+        while (said.contains('\n')) {
+            const QString line = QString::fromUtf8(said.left(said.indexOf('\n')));
+            said.remove(0, said.indexOf('\n') + 1);
+            if (const QRegularExpressionMatch stage = stageLine.match(line); stage.hasMatch())
+                start.stages.emplace_back(stage.captured(1), stage.captured(2).toDouble());
+            if (const QRegularExpressionMatch on = onScreenLine.match(line); on.hasMatch()) {
+                // The program's monotonic clock is this one: steady_clock is CLOCK_MONOTONIC.
+                const Clock::time_point shown{std::chrono::microseconds(on.captured(2).toLongLong())};
+                start.onScreenMs = std::chrono::duration<double, std::milli>(shown - began).count();
+                start.processorMs = on.captured(1).toDouble();
+            }
+        }
+    }
+    const qint64 pid = process.processId();
+    if (!std::isnan(start.onScreenMs)) {
+        QThread::msleep(1000);
+        start.residentMb = ResidentMb(pid);
+        if (measureIdle) {
+            // The greeting, the reels' first spin two seconds after it, and the sound's
+            // output let go of are all over well before this.
+            QThread::msleep(15000);
+            const long long before = ProcessorTicks(pid);
+            QThread::msleep(10000);
+            const long long after = ProcessorTicks(pid);
+            if (before >= 0 && after >= 0) start.idleTicks = static_cast<double>(after - before);
+        }
+    }
+    process.terminate();
+    if (!process.waitForFinished(5000)) process.kill();
+    process.waitForFinished(5000);
+    return start;
+}
+
+// kavrim against a bare Qt dialog of its size (bare-window, built beside it), started in
+// turn on the same display. A round starts the bare window, kavrim with an empty picture
+// cache (a first start), the bare window again and kavrim with the cache the first left.
+// Prints the medians, kavrim's against the bare window's, and the stages of kavrim's start.
+// KAVRIM_START_ROUNDS sets the rounds (6); the idle time is measured in the last two.
+void StartAgainstBareWindow(benchmark::State& state)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const int rounds = qEnvironmentVariableIsSet("KAVRIM_START_ROUNDS")
+                           ? std::max(1, qEnvironmentVariableIntValue("KAVRIM_START_ROUNDS"))
+                           : 6;
+    std::vector<Start> bare, first, later;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            const bool idle = round >= rounds - 2;
+            const QTemporaryDir home;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+                environment.insert(name, home.path() + "/" + name);
+            environment.insert("QT_LOGGING_RULES", "kavrim.start.info=true");
+            environment.insert("SDL_AUDIODRIVER", "dummy");
+            bare.push_back(RunOnce(folder + "/bare-window", environment, idle));
+            first.push_back(RunOnce(folder + "/kavrim", environment, false));
+            bare.push_back(RunOnce(folder + "/bare-window", environment, false));
+            later.push_back(RunOnce(folder + "/kavrim", environment, idle));
+        }
+    }
+    if (std::isnan(Median(later, &Start::onScreenMs)) || std::isnan(Median(bare, &Start::onScreenMs))) {
+        state.SkipWithError("no start reported its first frame (kavrim.start)");
+        return;
+    }
+    const double bareTime = Median(bare, &Start::onScreenMs);
+    const double bareMemory = Median(bare, &Start::residentMb);
+    std::printf("\n%d rounds, medians         %12s %12s %12s %12s\n", rounds, "on screen", "processor", "resident",
+                "idle ticks");
+    for (const auto& [name, starts] : {std::pair{"bare window", &bare}, std::pair{"kavrim, first start", &first},
+                                       std::pair{"kavrim, later starts", &later}})
+        std::printf("%-26s %9.0f ms %9.0f ms %9.1f MB %8.0f/10 s\n", name, Median(*starts, &Start::onScreenMs),
+                    Median(*starts, &Start::processorMs), Median(*starts, &Start::residentMb),
+                    Median(*starts, &Start::idleTicks));
+    const double timeFirst = Median(first, &Start::onScreenMs) / bareTime;
+    const double timeLater = Median(later, &Start::onScreenMs) / bareTime;
+    const double memoryFirst = Median(first, &Start::residentMb) / bareMemory;
+    const double memoryLater = Median(later, &Start::residentMb) / bareMemory;
+    std::printf("kavrim / bare window: time %.2fx first, %.2fx later; memory %.2fx first, %.2fx later\n", timeFirst,
+                timeLater, memoryFirst, memoryLater);
+    std::printf("\n%-26s %12s %12s\n", "kavrim's stages, medians", "first", "later");
+    for (const auto& [stage, unused] : later.front().stages) {
+        auto of = [&stage](const std::vector<Start>& starts) {
+            std::vector<double> times;
+            for (const Start& s : starts)
+                for (const auto& [name, ms] : s.stages)
+                    if (name == stage) times.push_back(ms);
+            return Median(times);
+        };
+        std::printf("%-26s %9.1f ms %9.1f ms\n", qPrintable(stage), of(first), of(later));
+    }
+    std::fflush(stdout);
+    state.counters["time_ratio_first"] = timeFirst;
+    state.counters["time_ratio_later"] = timeLater;
+    state.counters["memory_ratio"] = std::max(memoryFirst, memoryLater);
+    state.counters["idle_ticks_per_10s"] = Median(later, &Start::idleTicks);
+}
+BENCHMARK(StartAgainstBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,22 +12,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/CKavrimDlg.h"
+#include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
+#include "tests/app/CTestedDlg.h"
 
 // A main window on an instant clock, started in a fresh current folder with a fresh state
-// folder, so that its values file, wherever the window keeps it, is the test's own.
+// folder, so that its values file and its sessions, wherever the window keeps them, are the
+// test's own. The state folder stands apart, so the current folder holds only what the
+// test puts there.
 struct WindowFixture : ::testing::Test {
     QTemporaryDir folder;
+    QTemporaryDir state;
     QString previousFolder = QDir::currentPath();
     QByteArray previousState = qgetenv("XDG_STATE_HOME");
-    std::unique_ptr<CKavrimDlg> dlg;
+    std::unique_ptr<CTestedDlg> dlg;
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder.isValid() && state.isValid());
         QDir::setCurrent(folder.path());
-        qputenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit());
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     }
     void TearDown() override
     {
@@ -39,7 +43,7 @@ struct WindowFixture : ::testing::Test {
     // Creates the window (which reads the values file) and shows it.
     void Open()
     {
-        dlg = std::make_unique<CKavrimDlg>(std::make_unique<CInstantFrameClock>());
+        dlg = std::make_unique<CTestedDlg>(std::make_unique<CInstantFrameClock>());
         dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
@@ -56,7 +60,7 @@ struct WindowFixture : ::testing::Test {
     // What the client area shows in a rectangle of logical pixels.
     QImage Shown(const QRect& area) const
     {
-        return dlg->surface->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        return dlg->Surface()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     }
     static QImage Plain(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
 };

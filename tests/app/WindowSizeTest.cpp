@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include "app/CSettings.h"
-#include "app/WindowScale.h"
 #include "resources/PictureIds.h"
 #include "resources/Pictures.h"
 #include "tests/app/WindowFixture.h"
@@ -31,7 +30,7 @@ struct WindowSizeTest : WindowFixture {
     }
     QMenu* SizeMenu() const
     {
-        for (QAction* item : dlg->menuBar->actions().constFirst()->menu()->actions())
+        for (QAction* item : dlg->MenuBar()->actions().constFirst()->menu()->actions())
             if (item->menu() != nullptr && QString(item->text()).remove(u'&') == QString::fromUtf8("Tamaño"))
                 return item->menu();
         return nullptr;
@@ -40,7 +39,7 @@ struct WindowSizeTest : WindowFixture {
 
 }  // namespace
 
-TEST(WindowScale, LargestFittingScaleIsWholePerCentsOfTheTighterSide)
+TEST(CMachineView, LargestFittingScaleIsWholePerCentsOfTheTighterSide)
 {
     const QSize design(663, 548);
     struct Row {
@@ -58,11 +57,11 @@ TEST(WindowScale, LargestFittingScaleIsWholePerCentsOfTheTighterSide)
         {{10, 10}, {5, 5}, 0.01},       // nor less
     };
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(LargestFittingScale(design, row.extra, row.area), row.expected)
+        EXPECT_DOUBLE_EQ(CMachineView::LargestFittingScale(design, row.extra, row.area), row.expected)
             << row.area.width() << "x" << row.area.height();
 }
 
-TEST(WindowScale, AChoiceIsKeptWhereItFitsAndShrinksWhereItDoesNot)
+TEST(CMachineView, AChoiceIsKeptWhereItFitsAndShrinksWhereItDoesNot)
 {
     struct Row {
         int choice;
@@ -74,15 +73,16 @@ TEST(WindowScale, AChoiceIsKeptWhereItFitsAndShrinksWhereItDoesNot)
         {100, 0.9, 0.9},   {0, 1.87, 1.87},   {0, 0.87, 0.87},  // the largest that fits
     };
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(ScaleForChoice(row.choice, row.fitting), row.expected) << row.choice << " in " << row.fitting;
+        EXPECT_DOUBLE_EQ(CMachineView::ScaleForChoice(row.choice, row.fitting), row.expected)
+            << row.choice << " in " << row.fitting;
 }
 
 TEST(CSettings, TheWindowSizeIsKeptUnderTheProgramsOwnName)
 {
     QTemporaryDir home;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    EXPECT_EQ(CSettings().WindowSize(), CSettings::noChoice);
-    for (int choice : {150, CSettings::fitToScreen, 100}) {
+    EXPECT_EQ(CSettings().WindowSize(), noSizeChoice);
+    for (int choice : {150, fitToScreen, 100}) {
         CSettings().SetWindowSize(choice);
         EXPECT_EQ(CSettings().WindowSize(), choice);
     }
@@ -93,50 +93,51 @@ TEST(CSettings, TheWindowSizeIsKeptUnderTheProgramsOwnName)
     // A hand-edited value that is no size offered counts as no choice.
     for (const char* nonsense : {"77", "big", ""}) {
         QSettings(home.path() + "/kavrim/kavrim.conf", QSettings::NativeFormat).setValue("window/size", nonsense);
-        EXPECT_EQ(CSettings().WindowSize(), CSettings::noChoice) << nonsense;
+        EXPECT_EQ(CSettings().WindowSize(), noSizeChoice) << nonsense;
     }
 }
 
 TEST_F(WindowSizeTest, TwiceTheSizeIsDrawnAnewNotStretched)
 {
     Open();
-    const QRect playAtDesign = dlg->ui.playButton->geometry();
-    const qreal designPoints = dlg->ui.playButton->font().pointSizeF();
+    const QRect playAtDesign = dlg->Widgets().playButton->geometry();
+    const qreal designPoints = dlg->Widgets().playButton->font().pointSizeF();
     const qreal screenRatio = dlg->devicePixelRatioF();
 
     dlg->ApplyScale(2.0);
-    EXPECT_EQ(dlg->surface->size(), QSize(1326, 1096));
-    EXPECT_EQ(dlg->ui.playButton->geometry(), QRect(playAtDesign.topLeft() * 2, playAtDesign.size() * 2));
-    EXPECT_DOUBLE_EQ(dlg->ui.playButton->font().pointSizeF(), designPoints * 2);
+    EXPECT_EQ(dlg->Surface()->size(), QSize(1326, 1096));
+    EXPECT_EQ(dlg->Widgets().playButton->geometry(), QRect(playAtDesign.topLeft() * 2, playAtDesign.size() * 2));
+    EXPECT_DOUBLE_EQ(dlg->Widgets().playButton->font().pointSizeF(), designPoints * 2);
     // The LED cells: the text cells by their scale, the digit cells by their height.
-    EXPECT_EQ(dlg->ui.display1056->findChildren<QWidget*>().constFirst()->size(), QSize(48, 70));
-    EXPECT_EQ(dlg->ui.display1057->findChildren<QWidget*>().constFirst()->height(), 120);
-    EXPECT_EQ(dlg->ui.banner->pixmap().deviceIndependentSize(), QSizeF(PictureSize(bannerPicture) * 2));
+    EXPECT_EQ(dlg->Widgets().lamp1Display->findChildren<QWidget*>().constFirst()->size(), QSize(48, 70));
+    EXPECT_EQ(dlg->Widgets().prizeDisplay->findChildren<QWidget*>().constFirst()->height(), 120);
+    EXPECT_EQ(dlg->Widgets().banner->pixmap().deviceIndependentSize(), QSizeF(PictureSize(bannerPicture) * 2));
 
     // A picture drawn now is the picture made at twice the size, pixel for pixel, and it
     // shows so, at twice its size (in the reels' window, where no control covers it).
-    dlg->surface->repaint();  // the whole machine redrawn at the new size first
+    dlg->Surface()->repaint();  // the whole machine redrawn at the new size first
     dlg->DrawPicture(baseSymbolPicture[1], 300, 320);
     const QPixmap made = RenderPicture(baseSymbolPicture[1], screenRatio * 2);
-    EXPECT_EQ(Plain(dlg->surface->Picture().copy(QRect(QPoint(300, 320) * screenRatio * 2, made.size()))), Plain(made));
+    EXPECT_EQ(Plain(dlg->Surface()->Picture().copy(QRect(QPoint(300, 320) * screenRatio * 2, made.size()))),
+              Plain(made));
     if (screenRatio == 1.0) {
         EXPECT_EQ(Shown(QRect(QPoint(600, 640), made.size())), Plain(made));
     }
 
     dlg->ApplyScale(1.0);
-    EXPECT_EQ(dlg->surface->size(), CKavrimDlg::designSize);
-    EXPECT_EQ(dlg->ui.playButton->geometry(), playAtDesign);
-    EXPECT_EQ(dlg->ui.display1056->findChildren<QWidget*>().constFirst()->size(), QSize(24, 35));
+    EXPECT_EQ(dlg->Surface()->size(), CMachineView::designSize);
+    EXPECT_EQ(dlg->Widgets().playButton->geometry(), playAtDesign);
+    EXPECT_EQ(dlg->Widgets().lamp1Display->findChildren<QWidget*>().constFirst()->size(), QSize(24, 35));
 }
 
 TEST_F(WindowSizeTest, TheSizeMenuOffersWhatFitsAndTheChoiceSurvivesARestart)
 {
     Open();
     // The offscreen screen is 800 x 600: the machine fits at 100 % and no more.
-    const qreal fitting = dlg->FittingScale();
+    const qreal fitting = dlg->View().FittingScale();
     ASSERT_GE(fitting, 1.0);
     ASSERT_LT(fitting, 1.25);
-    EXPECT_DOUBLE_EQ(dlg->machineScale, 1.0);
+    EXPECT_DOUBLE_EQ(dlg->View().Scale(), 1.0);
 
     QMenu* sizes = SizeMenu();
     ASSERT_NE(sizes, nullptr);
@@ -150,43 +151,85 @@ TEST_F(WindowSizeTest, TheSizeMenuOffersWhatFitsAndTheChoiceSurvivesARestart)
     EXPECT_EQ(checked, QStringList({"100 %"}));
 
     sizes->actions().constLast()->trigger();
-    EXPECT_DOUBLE_EQ(dlg->machineScale, fitting);
-    EXPECT_EQ(dlg->surface->width(), qRound(663 * fitting));
-    EXPECT_EQ(CSettings().WindowSize(), CSettings::fitToScreen);
+    EXPECT_DOUBLE_EQ(dlg->View().Scale(), fitting);
+    EXPECT_EQ(dlg->Surface()->width(), qRound(663 * fitting));
+    EXPECT_EQ(CSettings().WindowSize(), fitToScreen);
 
     dlg.reset();
     Open();
-    EXPECT_EQ(dlg->sizeChoice, CSettings::fitToScreen);
-    EXPECT_DOUBLE_EQ(dlg->machineScale, fitting);
+    EXPECT_EQ(dlg->View().SizeChoice(), fitToScreen);
+    EXPECT_DOUBLE_EQ(dlg->View().Scale(), fitting);
 }
 
 TEST_F(WindowSizeTest, FullScreenCentresTheMachineOnBlackAndF11LeavesIt)
 {
     Open();
-    const QSize windowed = dlg->size();
     const QSize screen = dlg->screen()->geometry().size();
+    dlg->move(40, 30);
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->pos() == QPoint(40, 30); }, 2000));
+    const QRect windowed = dlg->frameGeometry();
 
-    QTest::keyClick(dlg.get(), Qt::Key_F11);
-    EXPECT_TRUE(dlg->fullScreen);
-    EXPECT_TRUE(dlg->windowState() & Qt::WindowFullScreen);
-    EXPECT_FALSE(dlg->menuBar->isVisible());
-    EXPECT_DOUBLE_EQ(dlg->machineScale, LargestFittingScale(CKavrimDlg::designSize, QSize(), screen));
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->cabinet->size() == screen; }, 2000));
-    const QRect machine = dlg->surface->geometry();
-    EXPECT_LE(std::abs(machine.center().x() - screen.width() / 2), 1);
-    EXPECT_LE(std::abs(machine.center().y() - screen.height() / 2), 1);
-    const QImage shown = dlg->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(machine.left() / 2, screen.height() / 2), QColor(Qt::black));
+    // F11 enters full screen and leaves it again; so does Escape, and the window stands
+    // where it stood, its frame exactly as before.
+    for (Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        SCOPED_TRACE(leave == Qt::Key_F11 ? "F11" : "Escape");
+        QTest::keyClick(dlg.get(), Qt::Key_F11);
+        EXPECT_TRUE(dlg->View().FullScreen());
+        EXPECT_TRUE(dlg->windowState() & Qt::WindowFullScreen);
+        EXPECT_FALSE(dlg->MenuBar()->isVisible());
+        EXPECT_DOUBLE_EQ(dlg->View().Scale(),
+                         CMachineView::LargestFittingScale(CMachineView::designSize, QSize(), screen));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->View().Cabinet()->size() == screen; }, 2000));
+        const QRect machine = dlg->Surface()->geometry();
+        EXPECT_LE(std::abs(machine.center().x() - screen.width() / 2), 1);
+        EXPECT_LE(std::abs(machine.center().y() - screen.height() / 2), 1);
+        const QImage shown = dlg->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(machine.left() / 2, screen.height() / 2), QColor(Qt::black));
 
-    QTest::keyClick(dlg.get(), Qt::Key_F11);
-    EXPECT_FALSE(dlg->fullScreen);
-    EXPECT_TRUE(dlg->menuBar->isVisible());
-    EXPECT_DOUBLE_EQ(dlg->machineScale, 1.0);
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->size() == windowed; }, 2000));
+        QTest::keyClick(dlg.get(), leave);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_FALSE(dlg->View().FullScreen());
+        EXPECT_TRUE(dlg->MenuBar()->isVisible());
+        EXPECT_DOUBLE_EQ(dlg->View().Scale(), 1.0);
+        EXPECT_TRUE(WaitUntil([&]() { return dlg->frameGeometry() == windowed; }, 2000))
+            << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
+    }
 
-    // Escape keeps its meaning in full screen: the game ends at once.
-    QTest::keyClick(dlg.get(), Qt::Key_F11);
+    // In the window, Escape ends the game at once, as it always has.
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+// A window that grows moves as far as it must to keep its whole frame on the screen it is
+// on, and no further.
+TEST_F(WindowSizeTest, AGrowingWindowKeepsItsFrameOnTheScreen)
+{
+    Open();
+    const QRect area = dlg->screen()->availableGeometry();
+    dlg->ApplyScale(0.5);
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().height() < area.height() / 2 + 40; }, 2000));
+    struct Case {
+        const char* corner;
+        QPoint at;  // of the small window's frame
+    };
+    const QSize small = dlg->frameGeometry().size();
+    const Case cases[] = {
+        {"bottom right", area.bottomRight() - QPoint(small.width(), small.height()) + QPoint(1, 1)},
+        {"top left", area.topLeft()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner);
+        dlg->ApplyScale(0.5);
+        dlg->move(c.at);
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().topLeft() == c.at; }, 2000));
+
+        dlg->OnSizeCommand(100);
+
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().width() > 2 * small.width() - 20; }, 2000));
+        EXPECT_TRUE(area.contains(dlg->frameGeometry())) << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
+        if (c.at == area.topLeft()) {
+            EXPECT_EQ(dlg->frameGeometry().topLeft(), c.at);  // it grows in place
+        }
+    }
 }

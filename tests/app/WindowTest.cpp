@@ -20,66 +20,66 @@ namespace {
 
 using WindowTest = WindowFixture;
 
-std::vector<QPushButton*> GameButtons(CKavrimDlg& dlg)
+std::vector<QPushButton*> GameButtons(CTestedDlg& dlg)
 {
-    return {dlg.ui.playButton,  dlg.ui.upperButton, dlg.ui.collectButton,
-            dlg.ui.reel1Button, dlg.ui.reel2Button, dlg.ui.reel3Button};
+    return {dlg.Widgets().playButton,  dlg.Widgets().upperButton, dlg.Widgets().collectButton,
+            dlg.Widgets().reel1Button, dlg.Widgets().reel2Button, dlg.Widgets().reel3Button};
 }
 
 TEST_F(WindowTest, StartsWithButtonsDisabledAndTheStartupSpinEnablesThem)
 {
     Open();
     EXPECT_EQ(dlg->windowTitle(), "Mirvo Slot Machine");
-    EXPECT_EQ(dlg->surface->size(), QSize(663, 548));
-    EXPECT_EQ(dlg->machine.totalPlays, 0);
-    EXPECT_EQ(dlg->reelSpeed, 0);
+    EXPECT_EQ(dlg->Surface()->size(), QSize(663, 548));
+    EXPECT_EQ(dlg->Machine().totalPlays, 0);
+    EXPECT_EQ(dlg->ReelSpeed(), 0);
     for (QPushButton* button : GameButtons(*dlg)) EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-    EXPECT_TRUE(dlg->timer.isActive());
-    EXPECT_EQ(dlg->timer.interval(), 2000);
+    EXPECT_TRUE(dlg->Timer().isActive());
+    EXPECT_EQ(dlg->Timer().interval(), 2000);
 
     // The meters read zero; the message line settles the greeting out of random characters.
     const std::pair<CLedDisplay*, const char*> meters[] = {
-        {dlg->ui.display1057, "  0.00"},     {dlg->ui.display1058, "  0"},        {dlg->ui.display1094, " 0.00"},
-        {dlg->ui.display1095, "  0.000000"}, {dlg->ui.display1096, "  0.000000"}, {dlg->ui.display1056, "1"},
-        {dlg->ui.display1093, "1"},          {dlg->ui.display1055, "MIRVO SLOT"},
+        {dlg->Widgets().prizeDisplay, "  0.00"},      {dlg->Widgets().bonusDisplay, "  0"},
+        {dlg->Widgets().megapotDisplay, " 0.00"},     {dlg->Widgets().paidDisplay, "  0.000000"},
+        {dlg->Widgets().playedDisplay, "  0.000000"}, {dlg->Widgets().lamp1Display, "1"},
+        {dlg->Widgets().lamp5Display, "1"},           {dlg->Widgets().messageDisplay, "MIRVO SLOT"},
     };
     for (const auto& [display, shown] : meters) EXPECT_EQ(display->storedText(), shown) << shown;
-    EXPECT_EQ(dlg->ui.display1055->mode(), "RAND");
-    EXPECT_EQ(dlg->ui.display1055->cellCount(), 11);
-    EXPECT_EQ(dlg->ui.display1058->colorName(), "R");
-    EXPECT_EQ(dlg->ui.display1094->colorName(), "B");
+    EXPECT_EQ(dlg->Widgets().messageDisplay->mode(), "RAND");
+    EXPECT_EQ(dlg->Widgets().messageDisplay->cellCount(), 11);
+    EXPECT_EQ(dlg->Widgets().bonusDisplay->colorName(), "R");
+    EXPECT_EQ(dlg->Widgets().megapotDisplay->colorName(), "B");
 
     // The first tick, two seconds on, spins the reels and opens the game.
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.playButton->isEnabled(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 5000));
     for (QPushButton* button : GameButtons(*dlg)) EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
-    EXPECT_FALSE(dlg->timer.isActive());  // the calibration stops it: the spin runs once
-    EXPECT_EQ(dlg->reelSpeed, 0);         // an instant spin is a fast machine
+    EXPECT_FALSE(dlg->Timer().isActive());  // the calibration stops it: the spin runs once
+    EXPECT_EQ(dlg->ReelSpeed(), 0);         // an instant spin is a fast machine
 }
 
-TEST_F(WindowTest, ShowsTheTemplatesControlsAndHidesItsPlaceholders)
+TEST_F(WindowTest, ShowsTheTemplatesControlsAndNoPlaceholders)
 {
     Open();
-    const auto edits = dlg->surface->findChildren<QLineEdit*>();
-    EXPECT_EQ(edits.size(), 39);
-    for (QLineEdit* edit : edits) EXPECT_FALSE(edit->isVisible()) << edit->objectName().toStdString();
-    for (QLabel* hidden :
-         {dlg->ui.label1046, dlg->ui.label1047, dlg->ui.label1051, dlg->ui.label1052, dlg->ui.label1053})
-        EXPECT_FALSE(hidden->isVisible()) << hidden->text().toStdString();
-    EXPECT_TRUE(dlg->ui.label1097->isVisible());
-    EXPECT_EQ(dlg->ui.label1097->text(), "COBROS");
-    EXPECT_TRUE(dlg->ui.label1098->isVisible());
-    EXPECT_TRUE(dlg->ui.bonusFrame->isVisible());
-    EXPECT_EQ(dlg->ui.bonusFrame->title(), "BONUS");
-    EXPECT_TRUE(dlg->ui.moneyFrame->isVisible());
+    // Nothing stands hidden on the machine for a screen reader to find: every control the
+    // template places is shown, and none of them is a field to type in.
+    EXPECT_TRUE(dlg->Surface()->findChildren<QLineEdit*>().isEmpty());
+    for (QWidget* control : dlg->Surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    EXPECT_TRUE(dlg->Widgets().paidLabel->isVisible());
+    EXPECT_EQ(dlg->Widgets().paidLabel->text(), "COBROS");
+    EXPECT_TRUE(dlg->Widgets().playedLabel->isVisible());
+    EXPECT_TRUE(dlg->Widgets().bonusFrame->isVisible());
+    EXPECT_EQ(dlg->Widgets().bonusFrame->title(), "BONUS");
+    EXPECT_TRUE(dlg->Widgets().moneyFrame->isVisible());
 
     // Dialog units become pixels: 1.5 across and 1.625 down, rounded.
     const std::pair<QWidget*, QRect> placed[] = {
-        {dlg->ui.playButton, {542, 514, 111, 31}},  {dlg->ui.collectButton, {11, 514, 138, 31}},
-        {dlg->ui.upperButton, {543, 473, 110, 31}}, {dlg->ui.display1055, {227, 245, 264, 34}},
-        {dlg->ui.display1056, {20, 111, 24, 36}},   {dlg->ui.display1093, {170, 111, 24, 36}},
-        {dlg->ui.display1057, {20, 3, 191, 60}},    {dlg->ui.display1094, {59, 195, 89, 33}},
-        {dlg->ui.display1058, {53, 275, 90, 46}},   {dlg->ui.display1095, {101, 379, 86, 28}},
-        {dlg->ui.display1096, {102, 423, 86, 28}},  {dlg->ui.banner, {231, 0, 422, 36}},
+        {dlg->Widgets().playButton, {542, 514, 111, 31}},   {dlg->Widgets().collectButton, {11, 514, 138, 31}},
+        {dlg->Widgets().upperButton, {543, 473, 110, 31}},  {dlg->Widgets().messageDisplay, {227, 245, 264, 34}},
+        {dlg->Widgets().lamp1Display, {20, 111, 24, 36}},   {dlg->Widgets().lamp5Display, {170, 111, 24, 36}},
+        {dlg->Widgets().prizeDisplay, {20, 3, 191, 60}},    {dlg->Widgets().megapotDisplay, {59, 195, 89, 33}},
+        {dlg->Widgets().bonusDisplay, {53, 275, 90, 46}},   {dlg->Widgets().paidDisplay, {101, 379, 86, 28}},
+        {dlg->Widgets().playedDisplay, {102, 423, 86, 28}}, {dlg->Widgets().banner, {231, 0, 422, 36}},
     };
     for (const auto& [widget, geometry] : placed) {
         EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
@@ -97,7 +97,7 @@ TEST_F(WindowTest, PicturesAreAtTheirPixelPositions)
         saved.reels[reel][1] = payLine[reel];
         saved.reels[reel][2] = GreenBar;
     }
-    ASSERT_TRUE(SaveValues(saved, CKavrimDlg::valuesFile));
+    ASSERT_TRUE(SaveValues(saved, valuesFileName));
     Open();
 
     for (int reel = 0; reel < 3; ++reel) {
@@ -105,18 +105,18 @@ TEST_F(WindowTest, PicturesAreAtTheirPixelPositions)
         SCOPED_TRACE("reel " + std::to_string(reel + 1));
         EXPECT_EQ(Shown({x, 300, 90, 60}), Plain(RenderPicture(baseSymbolPicture[GreenBar], 1)));
         EXPECT_EQ(Shown({x, 360, 90, 60}), Plain(RenderPicture(baseSymbolPicture[payLine[reel]], 1)));
-        EXPECT_EQ(Shown({x, 420, 90, 60}), Plain(dlg->symbolPictures[0]));  // Orange, the first slot
+        EXPECT_EQ(Shown({x, 420, 90, 60}), Plain(*dlg->Pictures().Find(baseSymbolPicture[Orange])));
     }
 
     // The banner and the separators, centred in their frames.
     const QSize banner = PictureSize(bannerPicture);
-    const QRect bannerFrame = dlg->ui.banner->geometry();
+    const QRect bannerFrame = dlg->Widgets().banner->geometry();
     const QRect bannerAt(bannerFrame.topLeft() + QPoint((bannerFrame.width() - banner.width()) / 2,
                                                         (bannerFrame.height() - banner.height()) / 2),
                          banner);
-    const QImage shownBanner = dlg->surface->grab(bannerAt).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shownBanner = dlg->Surface()->grab(bannerAt).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shownBanner, Plain(RenderPicture(bannerPicture, 1)));
-    EXPECT_FALSE(dlg->ui.separatorBelowReels->pixmap().isNull());
+    EXPECT_FALSE(dlg->Widgets().separatorBelowReels->pixmap().isNull());
 }
 
 TEST_F(WindowTest, ARestoredWindowIsRedrawnFromTheMachine)
@@ -155,26 +155,26 @@ TEST_F(WindowTest, KeysMoveBetweenButtonsAndPressThem)
 {
     Open();
     dlg->EnableGameButtons(true);
-    dlg->ui.collectButton->setFocus();
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.collectButton->hasFocus(); }, 1000));
+    dlg->Widgets().collectButton->setFocus();
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().collectButton->hasFocus(); }, 1000));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* afterTab = QApplication::focusWidget();
-    EXPECT_NE(afterTab, dlg->ui.collectButton);
+    EXPECT_NE(afterTab, dlg->Widgets().collectButton);
     EXPECT_TRUE(qobject_cast<QPushButton*>(afterTab) != nullptr);
     QTest::keyClick(afterTab, Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), dlg->ui.collectButton);
-    QTest::keyClick(dlg->ui.collectButton, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->Widgets().collectButton);
+    QTest::keyClick(dlg->Widgets().collectButton, Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), afterTab);
 
-    QSignalSpy space(dlg->ui.reel2Button, &QPushButton::clicked);
-    dlg->ui.reel2Button->setFocus();
-    QTest::keyClick(dlg->ui.reel2Button, Qt::Key_Space);
+    QSignalSpy space(dlg->Widgets().reel2Button, &QPushButton::clicked);
+    dlg->Widgets().reel2Button->setFocus();
+    QTest::keyClick(dlg->Widgets().reel2Button, Qt::Key_Space);
     EXPECT_EQ(space.count(), 1);
 
-    QSignalSpy enter(dlg->ui.playButton, &QPushButton::clicked);
-    dlg->ui.playButton->setFocus();
-    QTest::keyClick(dlg->ui.playButton, Qt::Key_Return);
+    QSignalSpy enter(dlg->Widgets().playButton, &QPushButton::clicked);
+    dlg->Widgets().playButton->setFocus();
+    QTest::keyClick(dlg->Widgets().playButton, Qt::Key_Return);
     EXPECT_EQ(enter.count(), 1);
     EXPECT_TRUE(dlg->isVisible());  // a pressed button does not end the window
 }
@@ -183,13 +183,13 @@ TEST_F(WindowTest, SpaceOnJugarKeepsPlayingFromTheKeyboard)
 {
     Open();
     dlg->OnTimer();  // the start-up spin, which enables the buttons
-    dlg->ui.playButton->setFocus();
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->ui.playButton->hasFocus(); }, 1000));
+    dlg->Widgets().playButton->setFocus();
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->hasFocus(); }, 1000));
     for (int press = 1; press <= 3; ++press) {
-        dlg->machine.baseState = BaseIdle;  // whatever the last play offered, play again
+        dlg->Machine().baseState = BaseIdle;  // whatever the last play offered, play again
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_EQ(dlg->machine.totalPlays, press);
-        EXPECT_EQ(QApplication::focusWidget(), dlg->ui.playButton);
+        EXPECT_EQ(dlg->Machine().totalPlays, press);
+        EXPECT_EQ(QApplication::focusWidget(), dlg->Widgets().playButton);
     }
 }
 
@@ -201,10 +201,10 @@ TEST_F(WindowTest, AHandEditedValuesFileIsRefusedAndTheCountersRestart)
     saved.potUnits = 10;
     saved.bonus = 7;
     saved.megapot = 30;
-    ASSERT_TRUE(SaveValues(saved, CKavrimDlg::valuesFile));
+    ASSERT_TRUE(SaveValues(saved, valuesFileName));
     {
         // Give the player three more bonus credits by hand.
-        QFile file(CKavrimDlg::valuesFile);
+        QFile file(valuesFileName);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
         file.close();
@@ -223,10 +223,10 @@ TEST_F(WindowTest, AHandEditedValuesFileIsRefusedAndTheCountersRestart)
     });
     Open();
     EXPECT_EQ(shown, QString::fromUtf8("Manipulación en valores internos"));
-    EXPECT_EQ(dlg->machine.totalPlays, 0);
-    EXPECT_EQ(dlg->machine.bankUnits, 0);
-    EXPECT_EQ(dlg->machine.bonus, 0);
-    EXPECT_EQ(dlg->machine.megapot, 0);
+    EXPECT_EQ(dlg->Machine().totalPlays, 0);
+    EXPECT_EQ(dlg->Machine().bankUnits, 0);
+    EXPECT_EQ(dlg->Machine().bonus, 0);
+    EXPECT_EQ(dlg->Machine().megapot, 0);
 }
 
 TEST_F(WindowTest, AnUntouchedValuesFileIsLoadedSilently)
@@ -236,7 +236,7 @@ TEST_F(WindowTest, AnUntouchedValuesFileIsLoadedSilently)
     saved.bankUnits = 4;
     saved.potUnits = 1;
     saved.bonus = 121;
-    ASSERT_TRUE(SaveValues(saved, CKavrimDlg::valuesFile));
+    ASSERT_TRUE(SaveValues(saved, valuesFileName));
     bool boxShown = false;
     QTimer::singleShot(0, [&]() {
         if (QWidget* box = QApplication::activeModalWidget()) {
@@ -246,8 +246,8 @@ TEST_F(WindowTest, AnUntouchedValuesFileIsLoadedSilently)
     });
     Open();
     EXPECT_FALSE(boxShown);
-    EXPECT_EQ(dlg->machine.totalPlays, 5);
-    EXPECT_EQ(dlg->machine.bonus, 121);
+    EXPECT_EQ(dlg->Machine().totalPlays, 5);
+    EXPECT_EQ(dlg->Machine().bonus, 121);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ std::vector<Expected> ExpectedPictures()
     for (int id : litUpperSymbolPicture) all.push_back({id, 90, 60});
     for (int id : {215, 216, 217}) all.push_back({id, 90, 720});
     for (int id : {lampOffPicture, lampOnPicture}) all.push_back({id, 38, 38});
+    for (int id : payLineMarkerPicture) all.push_back({id, 5, 60});
     for (int id : {payPanelNoneLit, payPanelBonusLit, payPanel160Lit, payPanel240Lit, payPanel400Lit, payPanel800Lit,
                    payPanel2000Lit, payPanel4000Lit, payPanel8000Lit})
         all.push_back({id, 153, 417});
@@ -141,6 +142,22 @@ TEST(Pictures, LitSymbolsAreTheSameDrawingsOnWhite)
             }
         EXPECT_GT(drawn, 900) << pair.normal;  // the symbol fills a good part of its cell
         EXPECT_GT(same, drawn / 2) << pair.normal << " against " << pair.lit;
+    }
+}
+
+// A marker is drawn over the other one in place: it must cover its whole rectangle. The lit
+// one shines where the unlit one glows a dim red.
+TEST(Pictures, PayLineMarkersCoverTheirPlaceAndTheLitOneShines)
+{
+    for (qreal dpr : {1.0, 2.0}) {
+        const QImage unlit = Image(payLineMarkerPicture[0], dpr), lit = Image(payLineMarkerPicture[1], dpr);
+        for (const QImage& marker : {unlit, lit})
+            for (int y = 0; y < marker.height(); ++y)
+                for (int x = 0; x < marker.width(); ++x) ASSERT_EQ(qAlpha(marker.pixel(x, y)), 255) << x << "," << y;
+        const QPoint middle(lit.width() / 2, lit.height() / 2);
+        const QRgb on = lit.pixel(middle), off = unlit.pixel(middle);
+        EXPECT_GT(qGray(on), qGray(off) + 80) << dpr;
+        EXPECT_GT(qRed(off), 2 * qGreen(off)) << dpr;  // red while nothing is won
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "tests/sim/SimProgram.h"
+#include "tests/support/RecordedSession.h"
 
 TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
 {
@@ -95,6 +97,81 @@ TEST_F(ProgramTest, ValuesFileCarriesTheMachineFromRunToRun)
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(second.err.empty()) << "the saved file verifies: " << second.err;
     EXPECT_NE(second.out.find("\"totalPlays\": 6000"), std::string::npos) << second.out;
+}
+
+// A session the game recorded, replayed by the program: every checkpoint checked, the
+// first that disagrees named with its play and line, a file it cannot read refused in one
+// line with the line and why.
+TEST_F(ProgramTest, AReplayChecksEveryCheckpointAndSaysWhereItParts)
+{
+    const std::string file = (folder / "session").string();
+    CMachine end;
+    ASSERT_TRUE(RecordSession(file, RichMachine(), 5, 300, &end));
+    const std::string recorded = Slurp(file);
+    int checkpoints = 0;
+    for (std::size_t at = recorded.find("\n= "); at != std::string::npos; at = recorded.find("\n= ", at + 1))
+        ++checkpoints;
+    const std::string replay = "--replay '" + file + "'";
+
+    Result r = Sim(replay);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NE(r.out.find("  totalPlays " + std::to_string(end.totalPlays) + "  bankUnits " +
+                         std::to_string(end.bankUnits) + "  potUnits " + std::to_string(end.potUnits) + "  paidUnits " +
+                         std::to_string(end.paidUnits) + "  bonus " + std::to_string(end.bonus) + "  megapot " +
+                         std::to_string(end.megapot) + "  "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n" + std::to_string(end.totalPlays - RichMachine().totalPlays) +
+                         " paid plays replayed; all " + std::to_string(checkpoints) + " checkpoints match\n"),
+              std::string::npos)
+        << r.out;
+
+    Result traced = Sim(replay + " --trace");
+    EXPECT_EQ(traced.status, 0);
+    const std::regex traceLine("\n +\\d+ +\\d+  [a-z]+( \\d)? +-?\\d+ +-?\\d+ +-?\\d+ +-?\\d+ +-?\\d+ +-?\\d+(?=\n)");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(traced.out.begin(), traced.out.end(), traceLine), std::sregex_iterator()),
+        checkpoints);
+
+    // The last checkpoint's megapot written with a 1 before it.
+    const std::size_t last = recorded.rfind("\n= ");
+    std::string changed = recorded;
+    changed.insert(changed.rfind(' ', changed.find('\n', last + 1)) + 1, "1");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
+    r = Sim(replay);
+    EXPECT_EQ(r.status, 1);
+    const int line = static_cast<int>(std::count(recorded.begin(), recorded.begin() + last + 1, '\n')) + 1;
+    EXPECT_NE(r.err.find(": play " + std::to_string(end.totalPlays - RichMachine().totalPlays) + ", line " +
+                         std::to_string(line) + ": megapot "),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+
+    const struct {
+        std::string text;
+        std::string error;
+    } unreadable[] = {
+        {recorded.substr(0, last + 5), "line " + std::to_string(line) + ": cut short: the line has no end"},
+        {"kavrim-session 2\n", "line 1: a session of format version 2; this program reads version 1"},
+    };
+    for (const auto& u : unreadable) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << u.text;
+        r = Sim(replay);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(r.err, "kavrim-sim: " + file + ": " + u.error + "\n");
+    }
+    r = Sim("--replay '" + (folder / "none").string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kavrim-sim: " + (folder / "none").string() + ": No such file or directory\n");
+
+    for (const std::string& arguments :
+         std::vector<std::string>{"--replay", "--replay ''", "--trace", replay + " --plays 5", "--seed 3 " + replay}) {
+        r = Sim(arguments);
+        EXPECT_EQ(r.status, 2) << arguments;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << arguments << ": " << r.err;
+    }
 }
 
 TEST_F(ProgramTest, TheHallsReportDoesNotDependOnTheJobs)

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QMessageBox;
+class QWidget;
+
+// A message box is as wide as its text, and a window manager cuts a longer title in the
+// middle ("Mirvo…hine"). This widens the box to what its whole title needs.
+void MakeRoomForTitle(QMessageBox& box);
+
+// The width a window needs for the window manager to show its title whole: the text in a
+// bold title font, and room for the manager's icon and buttons beside it.
+int TitleWidth(const QWidget& window);

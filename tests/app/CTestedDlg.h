@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The kavrim developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/CKavrimDlg.h"
+#include "platform/CRetainedSurface.h"
+
+// The real window, with what the tests look at and steer made public: its machine and
+// handler sequences, its widgets and its parts.
+class CTestedDlg : public CKavrimDlg {
+public:
+    using CKavrimDlg::CKavrimDlg;
+
+    using CKavrimDlg::ApplyScale;
+    using CKavrimDlg::Game;
+    using CKavrimDlg::Machine;
+    using CKavrimDlg::MenuBar;
+    using CKavrimDlg::NoticeStrip;
+    using CKavrimDlg::Pictures;
+    using CKavrimDlg::Recording;
+    using CKavrimDlg::ReelSpeed;
+    using CKavrimDlg::Replay;
+    using CKavrimDlg::SetFadeStepMilliseconds;
+    using CKavrimDlg::Sound;
+    using CKavrimDlg::Surface;
+    using CKavrimDlg::Timer;
+    using CKavrimDlg::Values;
+    using CKavrimDlg::View;
+    using CKavrimDlg::Widgets;
+};
