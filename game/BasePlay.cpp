@@ -5,6 +5,31 @@
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
+#include "resources/PictureIds.h"
+
+namespace {
+
+constexpr int payPanelX = 500;
+constexpr int payPanelY = 50;
+
+// Three equal pay-line symbols other than Bell, tested whole: a chain of branches on random
+// symbols would mostly guess wrong.
+bool PayLineWins(const CMachine& machine)
+{
+    const int s = machine.reels[0][1];
+    return (s != Bell) & (machine.reels[1][1] == s) & (machine.reels[2][1] == s);
+}
+
+// The panel lights the rung a won gamble would give: the line prize above the showing one.
+// 80.00, or anything off the pay table, has no rung above and shows BONUS.
+int NextRungPicture(double prize)
+{
+    const int symbol = SymbolForPrize(prize);
+    if (symbol < Orange || symbol + 1 >= baseSymbolCount) return payPanelBonusLit;
+    return payPanelPicture[symbol + 1];
+}
+
+}  // namespace
 
 // "JUGAR" drives the whole base game: what a press does depends on the base state.
 void CKavrimGame::OnPlay()
@@ -46,7 +71,7 @@ void CKavrimGame::PaidPlay()
     if (machine.baseState == BaseIdle) machine.CountBells();
     SpinAll();
 
-    if (PayLineWins()) {
+    if (PayLineWins(machine)) {
         machine.SetMessage("PREMIO %f", machine.prize);
         presentation.PlaySound("premio.wav", SoundMode::Async);
         StartPanelBlink();
@@ -81,7 +106,7 @@ void CKavrimGame::HeldPlay()
     else if (!h3)
         SpinReels({3});
 
-    if (PayLineWins()) {
+    if (PayLineWins(machine)) {
         machine.PrizeForSymbol();
         machine.baseState = BasePrizeShowing;
         StartPanelBlink();
@@ -101,7 +126,7 @@ void CKavrimGame::EndNudges()
     presentation.SetReelButtonCaptions("");
     machine.CountBells();
 
-    if (PayLineWins()) {
+    if (PayLineWins(machine)) {
         machine.PrizeForSymbol();
         machine.SetMessage("PREMIO %f", machine.prize);
         StartPanelBlink();
@@ -132,16 +157,27 @@ void CKavrimGame::GamblePrize()
     DrawPayLine();
 }
 
-bool CKavrimGame::PayLineWins() const
-{
-    // Tested whole: a chain of branches on random symbols would mostly guess wrong.
-    const int s = machine.reels[0][1];
-    return (s != Bell) & (machine.reels[1][1] == s) & (machine.reels[2][1] == s);
-}
-
 bool CKavrimGame::PrizeShows() const
 {
     return machine.baseState == BasePrizeShowing || machine.baseState == BasePrizeRaised;
+}
+
+// The pay panel, beside the Play press that draws it on every press. Every call advances the
+// blink phase: the timer's ticks, every Play press, Collect and a full repaint all move it on.
+void CKavrimGame::DrawPayPanel()
+{
+    if (machine.ladderPhase == 3) {
+        // After a lost gamble: BONUS once, then the blink starts over.
+        if (shows) presentation.DrawPicture(payPanelBonusLit, payPanelX, payPanelY);
+        machine.ladderPhase = 0;
+        return;
+    }
+    machine.ladderPhase = machine.ladderPhase == 0 ? 1 : 0;
+    if (!shows) return;  // the phase moves on all the same
+
+    int picture = payPanelNoneLit;
+    if (PrizeShows()) picture = machine.ladderPhase == 1 ? NextRungPicture(machine.prize) : payPanelBonusLit;
+    presentation.DrawPicture(picture, payPanelX, payPanelY);
 }
 
 void CKavrimGame::StartPanelBlink()

@@ -32,7 +32,11 @@ public:
 
     // Meters and message line.
     void SetUpDisplays();
-    void RefreshDisplays();
+    // Inline, so that a game nobody's displays watch does not even enter the call.
+    void RefreshDisplays()
+    {
+        if (displaysWatched) SendMeters();
+    }
     void ShowGreeting();
 
     // Base reels.
@@ -79,12 +83,12 @@ private:
     void HeldPlay();
     void EndNudges();
     void GamblePrize();
-    bool PayLineWins() const;  // three equal pay-line symbols other than Bell
-    bool PrizeShows() const;   // a base prize waits to be collected or gambled
-    void StartPanelBlink();    // only while a prize shows
+    bool PrizeShows() const;  // a base prize waits to be collected or gambled
+    void StartPanelBlink();   // only while a prize shows
     // Steps of Collect; each returns true when its message is to stay on the line.
     bool PayBasePrize();
     bool PayUpperPrize();
+    void SendMeters();  // every meter and the message line, formatted again
 
     CMachine& machine;
     int& reelSpeed;

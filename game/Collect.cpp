@@ -5,23 +5,10 @@
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "machine/Money.h"
-#include "machine/PayTable.h"
-#include "resources/PictureIds.h"
 
 namespace {
 
 const char* const payRestMessage = "NO SE PUEDE DOBLAR  [COBRA EL RESTO]";
-constexpr int payPanelX = 500;
-constexpr int payPanelY = 50;
-
-// The panel lights the rung a won gamble would give: the line prize above the showing one.
-// 80.00, or anything off the pay table, has no rung above and shows BONUS.
-int NextRungPicture(double prize)
-{
-    const int symbol = SymbolForPrize(prize);
-    if (symbol < Orange || symbol + 1 >= baseSymbolCount) return payPanelBonusLit;
-    return payPanelPicture[symbol + 1];
-}
 
 }  // namespace
 
@@ -88,22 +75,4 @@ bool CKavrimGame::PayUpperPrize()
         return true;
     }
     return false;
-}
-
-// Every call advances the blink phase: the timer's ticks, every Play press, Collect and a
-// full repaint all move it on.
-void CKavrimGame::DrawPayPanel()
-{
-    if (machine.ladderPhase == 3) {
-        // After a lost gamble: BONUS once, then the blink starts over.
-        if (shows) presentation.DrawPicture(payPanelBonusLit, payPanelX, payPanelY);
-        machine.ladderPhase = 0;
-        return;
-    }
-    machine.ladderPhase = machine.ladderPhase == 0 ? 1 : 0;
-    if (!shows) return;  // the phase moves on all the same
-
-    int picture = payPanelNoneLit;
-    if (PrizeShows()) picture = machine.ladderPhase == 1 ? NextRungPicture(machine.prize) : payPanelBonusLit;
-    presentation.DrawPicture(picture, payPanelX, payPanelY);
 }

@@ -53,9 +53,8 @@ void CKavrimGame::SetUpDisplays()
     displays.playedDisplay->numLed(5);
 }
 
-void CKavrimGame::RefreshDisplays()
+void CKavrimGame::SendMeters()
 {
-    if (!displaysWatched) return;
     char textBuffer[textBufferSize];
 
     displays.messageDisplay->text(machine.message);

@@ -85,11 +85,21 @@ public:
     }
 
     // Base game: decision of a paid play.
-    double Bank() const { return bankUnits * 0.2; }  // in euros
+    static constexpr double unitEuros = 0.2;               // what a unit of the counters is worth
+    double Bank() const { return bankUnits * unitEuros; }  // in euros
     void ComputeWinThreshold();
     void DecidePlay();
     int DrawPrize();  // a BaseDraw: 1 prize placed, 2 three bells placed, 0 not affordable
-    void CountBells();
+    // A credit for each bell on the pay line; the message is the same for one or three.
+    // Inline: the game asks after every play.
+    void CountBells()
+    {
+        const int bells = (reels[0][1] == Bell) + (reels[1][1] == Bell) + (reels[2][1] == Bell);
+        if (bells > 0) {
+            bonus += bells;
+            SetMessage("  BONUS");
+        }
+    }
     void PrizeForSymbol();
     void RandomizeOuterRows();
     void SetupNudges(bool withPrize);

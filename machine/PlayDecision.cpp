@@ -67,18 +67,29 @@ bool PairWithoutBell(const PayLine& l)
     return pair & !bell;
 }
 
+// The fewest bank units for which Bank() > euros: Bank() rises with the units, so the test
+// holds from there on.
+consteval int UnitsAbove(double euros)
+{
+    int units = static_cast<int>(euros / CMachine::unitEuros) - 2;
+    while (!(units * CMachine::unitEuros > euros)) ++units;
+    return units;
+}
+
 }  // namespace
 
 void CMachine::ComputeWinThreshold()
 {
-    const double bank = Bank();
-    if (bank > 400.0) {
+    // Bank() > euros, compared in units: the same test, without turning the bank into euros
+    // on every play.
+    const int units = bankUnits;
+    if (units >= UnitsAbove(400.0)) {
         winThreshold = 60;
-    } else if (bank > 300.0) {
+    } else if (units >= UnitsAbove(300.0)) {
         winThreshold = 70;
-    } else if (bank > 200.0) {
+    } else if (units >= UnitsAbove(200.0)) {
         winThreshold = 80;
-    } else if (bank > 4.0) {
+    } else if (units >= UnitsAbove(4.0)) {
         winThreshold = 90;
     } else {
         winThreshold = 110;  // out of reach of any draw: no prize
@@ -150,16 +161,6 @@ int CMachine::DrawPrize()
     baseState = BasePrizeShowing;
     SetPayLine(*this, symbol, symbol, symbol);
     return BaseDrawPrize;
-}
-
-void CMachine::CountBells()
-{
-    // A credit for each bell on the pay line; the message is the same for one or three.
-    const int bells = (reels[0][1] == Bell) + (reels[1][1] == Bell) + (reels[2][1] == Bell);
-    if (bells > 0) {
-        bonus += bells;
-        SetMessage("  BONUS");
-    }
 }
 
 void CMachine::PrizeForSymbol()
