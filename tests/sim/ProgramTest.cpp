@@ -107,7 +107,7 @@ TEST_F(ProgramTest, AReplayChecksEveryCheckpointAndSaysWhereItParts)
     const std::string file = (folder / "session").string();
     CMachine end;
     ASSERT_TRUE(RecordSession(file, RichMachine(), 5, 300, &end));
-    const std::string recorded = Slurp(file);
+    const std::string recorded = Text(file);
     int checkpoints = 0;
     for (std::size_t at = recorded.find("\n= "); at != std::string::npos; at = recorded.find("\n= ", at + 1))
         ++checkpoints;
@@ -226,10 +226,10 @@ TEST_F(ProgramTest, AHallStartsFromTheValuesFileAndSavesNothing)
 {
     const std::string file = (folder / "KRVMvalues.ram").string();
     ASSERT_EQ(Sim("--plays 3000 --values '" + file + "'").status, 0);
-    const std::string saved = Slurp(file);
+    const std::string saved = Text(file);
     Result hall = Sim("--plays 2000 --machines 3 --json --values '" + file + "'");
     ASSERT_EQ(hall.status, 0) << hall.err;
-    EXPECT_EQ(Slurp(file), saved) << "no machine of a hall saves";
+    EXPECT_EQ(Text(file), saved) << "no machine of a hall saves";
     EXPECT_NE(hall.out.find("\"values_saved\": false"), std::string::npos);
     EXPECT_NE(hall.out.find("\"totalPlays\": 15000"), std::string::npos) << "each machine went on from 3000 plays";
     Result text = Sim("--plays 2000 --machines 3 --values '" + file + "'");
@@ -252,7 +252,7 @@ TEST_F(ProgramTest, AnInterruptedHallReportsItsWholePlays)
     posix_spawn_file_actions_destroy(&files);
     // The progress bar shows once the hall plays, and Ctrl-C is then taken.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Slurp(err).find('%') == std::string::npos && std::chrono::steady_clock::now() < deadline)
+    while (Text(err).find('%') == std::string::npos && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, SIGINT);
@@ -261,7 +261,7 @@ TEST_F(ProgramTest, AnInterruptedHallReportsItsWholePlays)
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 130);
 
-    const std::string report = Slurp(out);
+    const std::string report = Text(out);
     ASSERT_GT(report.size(), 2u);
     EXPECT_EQ(report.substr(0, 2), "{\n");
     EXPECT_EQ(report.substr(report.size() - 2), "}\n");

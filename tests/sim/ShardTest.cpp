@@ -89,7 +89,7 @@ TEST_F(ShardTest, MergeRefusesWhatIsNotOneWholeHall)
     const std::string hall = "--machines 5 --plays 3000 --seed 1";
     const std::string s0 = Shard(hall, 0, 3, "s0.json"), s1 = Shard(hall, 1, 3, "s1.json"),
                       s2 = Shard(hall, 2, 3, "s2.json");
-    const std::string report = Slurp(folder / "s1.json");
+    const std::string report = Text(Path("s1.json"));
     auto edited = [&](const std::string& from, const std::string& to) {
         std::string text = report;
         const std::size_t at = text.find(from);
