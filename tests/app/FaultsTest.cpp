@@ -190,10 +190,18 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         QTest::qWait(20);
         EXPECT_EQ(dlg->size(), windowSize);
         EXPECT_EQ(dlg->Surface()->mapTo(dlg.get(), QPoint()), machineAt);
+        const QRect inBar = dlg->NoticeStrip()->geometry().translated(-dlg->MenuBar()->pos());
         for (QAction* menu : dlg->MenuBar()->actions())
-            EXPECT_LT(dlg->MenuBar()->actionGeometry(menu).right(), dlg->NoticeStrip()->x());
-        EXPECT_LE(dlg->NoticeStrip()->geometry().right(), dlg->MenuBar()->width());
+            EXPECT_LT(dlg->MenuBar()->actionGeometry(menu).right(), inBar.left());
+        EXPECT_LE(inBar.right(), dlg->MenuBar()->width());
+        EXPECT_EQ(inBar.top(), 0);
         EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
+
+        // Full screen hides the menu bar, and the notice with it; back in the window, both return.
+        dlg->OnFullScreenCommand();
+        EXPECT_FALSE(NoticeShown());
+        dlg->OnFullScreenCommand();
+        EXPECT_TRUE(NoticeShown());
 
         // Closed by the player, it stays closed while the saves keep failing.
         QTest::mouseClick(dlg->NoticeStrip()->CloseButton(), Qt::LeftButton);
