@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ void CollectValuesWarnings(QtMsgType type, const QMessageLogContext& context, co
 {
     if (type == QtWarningMsg && context.category != nullptr && QLatin1String(context.category) == "kavrim.values")
         valuesWarnings << text;
+}
+
+// "Permission denied", in the language the system speaks to the test.
+QString PermissionDenied()
+{
+    return QString::fromLocal8Bit(std::strerror(EACCES));
 }
 
 // The surroundings fail the machine: its folder, its values file, its sounds. The game goes
@@ -209,7 +217,7 @@ TEST_F(FaultsTest, AFailedSaveGivesTheFoldersReason)
         PlayRounds(3);
     }
     qputenv("XDG_STATE_HOME", previousState);
-    const QString why = "cannot make the folder " + readOnly + "/kavrim: Permission denied";
+    const QString why = "cannot make the folder " + readOnly + "/kavrim: " + PermissionDenied();
     ASSERT_EQ(valuesWarnings.size(), 1);
     EXPECT_TRUE(valuesWarnings[0].endsWith(why)) << valuesWarnings[0].toStdString();
     EXPECT_TRUE(NoticeShown());
@@ -264,7 +272,7 @@ TEST_F(FaultsTest, AFolderWhereNoLockCanBeMadeIsToldAtTheStart)
         OpenWatchingForBoxes(values, &guard);
         EXPECT_TRUE(NoticeShown());
         EXPECT_EQ(dlg->NoticeStrip()->toolTip(),
-                  values + ": no lock can be made in " + readOnly + ": Permission denied");
+                  values + ": no lock can be made in " + readOnly + ": " + PermissionDenied());
         PlayRounds(5);
     }
     EXPECT_GT(dlg->Machine().totalPlays, 0);
