@@ -104,7 +104,7 @@ void IdleWindow(benchmark::State& state)
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
     dlg.Timer().stop();
-    Idle(3000);
+    Idle(qEnvironmentVariableIntValue("IDLE_WAIT"));
     double busy = 0, wall = 0;
     for (auto _ : state) {
         const double cpu = ProcessorSeconds();
