@@ -17,12 +17,12 @@
 
 CGuideWindow::CGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser(new QTextBrowser(this))
 {
-    setWindowTitle(QString::fromUtf8("Cómo se juega"));
+    setWindowTitle(tr("Cómo se juega"));
     browser->setOpenLinks(false);
     browser->setLineWrapMode(QTextEdit::WidgetWidth);
 
     auto* close = new QDialogButtonBox;
-    connect(close->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
+    connect(close->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser);

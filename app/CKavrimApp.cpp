@@ -6,7 +6,10 @@
 
 #include <QEventLoop>
 
+#include "app/CInstanceGuard.h"
 #include "app/CKavrimDlg.h"
+#include "app/CValuesKeeper.h"
+#include "app/Language.h"
 #include "platform/StartTimes.h"
 
 CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -17,11 +20,23 @@ CKavrimApp::CKavrimApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(appId);
     setDesktopFileName(appId);
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", appId);
+    FollowDesktopLanguage();
 }
 
 int CKavrimApp::InitInstance()
 {
+    // One game per values file: a start on a file that a game keeps brings that game
+    // forward and ends.
+    const QString path = CValuesKeeper::ChooseFile(valuesFile);
+    CInstanceGuard guard(path, CValuesKeeper::InStateFolder(valuesFile, path));
+    if (guard.Claim() == CInstanceGuard::Start::HandedOver) return 0;
+    return RunWindow(guard);
+}
+
+int CKavrimApp::RunWindow(CInstanceGuard& guard)
+{
     CKavrimDlg dlg(nullptr, nullptr, valuesFile);
+    Attach(guard, dlg);
     // Run as the program's window, not as a modal dialog: the window manager sees a normal
     // application window. Ending the window (finished) ends the run.
     QEventLoop loop;
@@ -31,4 +46,11 @@ int CKavrimApp::InitInstance()
     StartStage("shown");
     loop.exec();
     return 0;
+}
+
+void CKavrimApp::Attach(CInstanceGuard& guard, CKavrimDlg& dlg)
+{
+    QObject::connect(&guard, &CInstanceGuard::comeForward, &dlg, &CKavrimDlg::OnComeForward);
+    if (guard.Found() == CInstanceGuard::Start::NoLock) dlg.ValuesKeeper().KeepWithoutLock(guard.Problem());
+    if (guard.Found() == CInstanceGuard::Start::HeldByOther) dlg.ValuesKeeper().LeaveToItsKeeper(guard.Problem());
 }

@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+#include <functional>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include "app/Accessibility.h"
 #include "app/CAboutDlg.h"
 #include "app/CGuideWindow.h"
 #include "app/CMetersWindow.h"
@@ -60,6 +63,7 @@ CKavrimDlg::~CKavrimDlg()
 void CKavrimDlg::BuildWidgets()
 {
     ui.setupUi(view.Surface());
+    SetUpScreenReading(ui, view.Surface());  // its readouts scale with the template's controls
     view.KeepDesign(ui);
     view.Surface()->fullRedraw = [this]() { OnPaint(); };
     view.SetUnscaledAbove(menus.Bar());
@@ -120,12 +124,19 @@ void CKavrimDlg::ConnectParts()
 
 void CKavrimDlg::ConnectButtons()
 {
-    connect(ui.playButton, &QPushButton::clicked, this, [this]() { game.OnPlay(); });
-    connect(ui.collectButton, &QPushButton::clicked, this, [this]() { game.OnCollect(); });
-    connect(ui.reel1Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(1); });
-    connect(ui.reel2Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(2); });
-    connect(ui.reel3Button, &QPushButton::clicked, this, [this]() { game.OnReelButton(3); });
-    connect(ui.upperButton, &QPushButton::clicked, this, [this]() { game.OnUpperButton(); });
+    // A press runs to its end (spins included); then the readouts follow the machine.
+    const auto press = [this](QPushButton* button, std::function<void()> handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler]() {
+            handler();
+            ReadMachine(view.Surface(), machine);
+        });
+    };
+    press(ui.playButton, [this]() { game.OnPlay(); });
+    press(ui.collectButton, [this]() { game.OnCollect(); });
+    press(ui.reel1Button, [this]() { game.OnReelButton(1); });
+    press(ui.reel2Button, [this]() { game.OnReelButton(2); });
+    press(ui.reel3Button, [this]() { game.OnReelButton(3); });
+    press(ui.upperButton, [this]() { game.OnUpperButton(); });
 }
 
 void CKavrimDlg::OnInitDialog()
@@ -135,8 +146,7 @@ void CKavrimDlg::OnInitDialog()
     setWindowIcon(icon);
 
     if (!values.LoadAndVerify(machine)) {
-        QMessageBox box(QMessageBox::NoIcon, "kavrim", QString::fromUtf8("Manipulación en valores internos"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, "kavrim", tr("Manipulación en valores internos"), QMessageBox::Ok, this);
         box.setWindowFlags(boxFlags);
         box.exec();
     }
@@ -152,6 +162,7 @@ void CKavrimDlg::OnInitDialog()
     game.RefreshDisplays();
     game.ShowGreeting();
     StartTimer(2000);
+    ReadMachine(view.Surface(), machine);
     StartStage("displays");
 }
 
@@ -160,7 +171,7 @@ void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
     QString shown = values.Path();
     const QString home = QDir::homePath();
     if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
-    noticeStrip->Tell(QString::fromUtf8("No se pueden guardar los contadores en %1").arg(shown),
+    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1").arg(shown),
                       QString("%1: %2").arg(values.Path(), why));
 }
 
@@ -171,6 +182,12 @@ void CKavrimDlg::ApplyScale(qreal scale)
     pictures.Load(devicePixelRatioF(), scale);
     view.PrepareAtScale(devicePixelRatioF(), pictures);
     view.Surface()->RequestFullRedraw();
+}
+
+void CKavrimDlg::OnTimer()
+{
+    game.OnTimer();
+    ReadMachine(view.Surface(), machine);
 }
 
 // The full redraw from the machine, when the window is first shown or restored. Lit cells,
@@ -243,11 +260,20 @@ void CKavrimDlg::OnFullScreenCommand()
     }
 }
 
+void CKavrimDlg::OnComeForward()
+{
+    if (view.FullScreen()) OnFullScreenCommand();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void CKavrimDlg::OnCloseWindow()
 {
     const FadeWay fade = FadeWayOfPlatform();
     if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
-    QMessageBox farewell(QMessageBox::Information, windowTitle(), "Gracias por jugar!", QMessageBox::Ok, this);
+    QMessageBox farewell(QMessageBox::Information, windowTitle(), tr("Gracias por jugar!"), QMessageBox::Ok, this);
     farewell.setWindowFlags(boxFlags);
     farewell.exec();
 
@@ -337,5 +363,9 @@ void CKavrimDlg::EnableGameButtons(bool enable)
 void CKavrimDlg::SetReelButtonCaptions(const char* caption)
 {
     const QString text = QString::fromLocal8Bit(caption);
-    for (QPushButton* button : {ui.reel1Button, ui.reel2Button, ui.reel3Button}) button->setText(text);
+    QPushButton* buttons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setText(text);
+        buttons[i]->setAccessibleName(ReelButtonName(i + 1, text));
+    }
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QTimer>
@@ -34,6 +35,8 @@ class QMenuBar;
 // window. Its parts do the rest: the view scales and places the machine, the pictures are
 // the machine's art, the menus offer the commands, the values keeper keeps the counters.
 class CKavrimDlg : public QDialog, public IPresentation {
+    Q_DECLARE_TR_FUNCTIONS(CKavrimDlg)
+
 public:
     // The clock paces spins and rolls; tests pass an instant one. The counters are kept in
     // the values file named, or where CValuesKeeper::ChooseFile finds them when none is.
@@ -42,7 +45,7 @@ public:
     ~CKavrimDlg() override;
 
     // Handlers of the message map.
-    void OnTimer() { game.OnTimer(); }
+    void OnTimer();
     void OnPaint();
     // "Opciones" / "Velocidad": the reel speed dialog.
     void OnSpeedCommand();
@@ -61,6 +64,12 @@ public:
     // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
     // Enter end the window without it.
     void OnCloseWindow();
+    // A second start on the values file asked for this game: the window leaves full screen
+    // and the taskbar, comes in front of the others and takes the keyboard.
+    void OnComeForward();
+
+    // The keeper of the values file, for the start to tell it what it found there.
+    CValuesKeeper& ValuesKeeper() { return values; }
 
     // What the handler sequences draw, play and time with.
     void DrawPicture(int resource, int x, int y) override;

@@ -15,22 +15,22 @@
 CMenus::CMenus(QWidget& window, CSound& sound, CSettings& settings, const CMachineView& view)
     : QObject(&window), window(window), sound(sound), settings(settings), view(view), bar(new QMenuBar(&window))
 {
-    QMenu* options = bar->addMenu("&Opciones");
-    connect(options->addAction("&Velocidad"), &QAction::triggered, this, &CMenus::SpeedChosen);
-    connect(options->addAction("&Contadores"), &QAction::triggered, this, &CMenus::MetersChosen);
+    QMenu* options = bar->addMenu(tr("&Opciones"));
+    connect(options->addAction(tr("&Velocidad")), &QAction::triggered, this, &CMenus::SpeedChosen);
+    connect(options->addAction(tr("&Contadores")), &QAction::triggered, this, &CMenus::MetersChosen);
     AddSoundMenu(*options);
     AddSizeMenu(*options);
-    fullScreenAction = options->addAction("&Pantalla completa");
+    fullScreenAction = options->addAction(tr("&Pantalla completa"));
     fullScreenAction->setCheckable(true);
     fullScreenAction->setShortcut(Qt::Key_F11);
     window.addAction(fullScreenAction);  // F11 also where the menu bar is hidden
     connect(fullScreenAction, &QAction::triggered, this, &CMenus::FullScreenChosen);
 
-    QMenu* help = bar->addMenu("&Ayuda");
-    QAction* howToPlay = help->addAction(QString::fromUtf8("&Cómo se juega"));
+    QMenu* help = bar->addMenu(tr("&Ayuda"));
+    QAction* howToPlay = help->addAction(tr("&Cómo se juega"));
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     connect(howToPlay, &QAction::triggered, this, &CMenus::GuideChosen);
-    connect(help->addAction("&Acerca de Mirvo Slot"), &QAction::triggered, this, &CMenus::AboutChosen);
+    connect(help->addAction(tr("&Acerca de Mirvo Slot")), &QAction::triggered, this, &CMenus::AboutChosen);
 
     // F10 opens the first menu, as on other desktops.
     auto* menuKey = new QAction(&window);
@@ -49,8 +49,8 @@ void CMenus::AddSoundMenu(QMenu& options)
     sound.SetVolume(kept.volume);
     auto keep = [this]() { settings.SetSoundChoice({sound.Enabled(), sound.Volume()}); };
 
-    QMenu* menu = options.addMenu("&Sonido");
-    QAction* on = menu->addAction("&Activado");
+    QMenu* menu = options.addMenu(tr("&Sonido"));
+    QAction* on = menu->addAction(tr("&Activado"));
     on->setCheckable(true);
     on->setChecked(sound.Enabled());
     on->setShortcut(Qt::Key_M);
@@ -64,7 +64,7 @@ void CMenus::AddSoundMenu(QMenu& options)
     menu->addSeparator();
     auto* volumes = new QActionGroup(menu);
     for (int percent : soundVolumes) {
-        QAction* level = menu->addAction(QString("Volumen %1 %").arg(percent));
+        QAction* level = menu->addAction(tr("Volumen %1 %").arg(percent));
         level->setCheckable(true);
         level->setActionGroup(volumes);
         level->setChecked(percent == sound.Volume());
@@ -77,7 +77,7 @@ void CMenus::AddSoundMenu(QMenu& options)
 
 void CMenus::AddSizeMenu(QMenu& options)
 {
-    QMenu* menu = options.addMenu("&Tamaño");
+    QMenu* menu = options.addMenu(tr("&Tamaño"));
     sizeActions = new QActionGroup(this);
     auto add = [&](const QString& text, int choice) {
         QAction* item = menu->addAction(text);
@@ -86,8 +86,8 @@ void CMenus::AddSizeMenu(QMenu& options)
         sizeActions->addAction(item);
         connect(item, &QAction::triggered, this, [this, choice]() { emit SizeChosen(choice); });
     };
-    for (int percent : sizeChoices) add(QString("%1 %").arg(percent), percent);
-    add("&Ajustado a la pantalla", fitToScreen);
+    for (int percent : sizeChoices) add(tr("%1 %").arg(percent), percent);
+    add(tr("&Ajustado a la pantalla"), fitToScreen);
     connect(menu, &QMenu::aboutToShow, this, [this]() { UpdateSizeMenu(); });
 }
 

@@ -19,13 +19,13 @@
 namespace {
 
 // One read-only row: the caption and a label named after what it shows.
-QLabel* AddRow(QFormLayout* form, const char* caption, const char* name)
+QLabel* AddRow(QFormLayout* form, const QString& caption, const char* name)
 {
     auto* figure = new QLabel;
     figure->setObjectName(name);
     figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(QString::fromUtf8(caption), figure);
+    form->addRow(caption, figure);
     return figure;
 }
 
@@ -34,32 +34,33 @@ QLabel* AddRow(QFormLayout* form, const char* caption, const char* name)
 CMetersWindow::CMetersWindow(QWidget* parent, const CMachine& machine, const CValuesKeeper& values)
     : QWidget(parent, Qt::Window), machine(machine), values(values)
 {
-    setWindowTitle("Contadores");
+    setWindowTitle(tr("Contadores"));
 
-    auto* lifetime = new QGroupBox(QString::fromUtf8("Desde que la máquina empezó (archivo de valores)"));
+    auto* lifetime = new QGroupBox(tr("Desde que la máquina empezó (archivo de valores)"));
     auto* lifetimeRows = new QFormLayout(lifetime);
-    AddRow(lifetimeRows, "Jugadas", "plays");
-    AddRow(lifetimeRows, "Dinero jugado", "played");
-    AddRow(lifetimeRows, "Dinero pagado", "paid");
-    AddRow(lifetimeRows, "Retorno", "return");
-    AddRow(lifetimeRows, "Banca", "bank");
-    AddRow(lifetimeRows, "Créditos de bono", "bonus");
-    AddRow(lifetimeRows, "Megapot", "megapot");
+    AddRow(lifetimeRows, tr("Jugadas"), "plays");
+    AddRow(lifetimeRows, tr("Dinero jugado"), "played");
+    AddRow(lifetimeRows, tr("Dinero pagado"), "paid");
+    AddRow(lifetimeRows, tr("Retorno"), "return");
+    AddRow(lifetimeRows, tr("Banca"), "bank");
+    AddRow(lifetimeRows, tr("Créditos de bono"), "bonus");
+    AddRow(lifetimeRows, tr("Megapot"), "megapot");
 
-    auto* run = new QGroupBox(QString::fromUtf8("Esta partida"));
+    auto* run = new QGroupBox(tr("Esta partida"));
     auto* runRows = new QFormLayout(run);
+    // The meters under the names the cabinet prints on them.
     AddRow(runRows, "COBROS", "runPaid");
     AddRow(runRows, "GASTOS", "runPlayed");
 
-    auto* file = new QGroupBox(QString::fromUtf8("Archivo de valores"));
+    auto* file = new QGroupBox(tr("Archivo de valores"));
     auto* fileRows = new QFormLayout(file);
-    QLabel* path = AddRow(fileRows, "Guardado en", "file");
+    QLabel* path = AddRow(fileRows, tr("Guardado en"), "file");
     path->setWordWrap(true);
     path->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    AddRow(fileRows, "Se puede guardar", "saving");
+    AddRow(fileRows, tr("Se puede guardar"), "saving");
 
     auto* close = new QDialogButtonBox;
-    connect(close->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
+    connect(close->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lifetime);
@@ -82,15 +83,14 @@ void CMetersWindow::Refresh()
     set("plays", QString::number(m.totalPlays));
     set("played", EurosWithUnit(m.totalPlays * stakeEuros));
     set("paid", EurosWithUnit(m.paidUnits * stakeEuros));
-    set("return",
-        m.totalPlays > 0 ? QString::asprintf("%.2f %%", 100.0 * m.paidUnits / m.totalPlays) : QString::fromUtf8("—"));
+    set("return", m.totalPlays > 0 ? Percent(100.0 * m.paidUnits / m.totalPlays) : QString::fromUtf8("—"));
     set("bank", EurosWithUnit(m.Bank()));
     set("bonus", QString::number(m.bonus));
     set("megapot", EurosWithUnit(m.megapot));
     set("runPaid", EurosWithUnit(m.moneyPaid));
     set("runPlayed", EurosWithUnit(m.moneyPlayed));
     set("file", values.Path());
-    set("saving", values.SaveWorks() ? QString::fromUtf8("sí") : QString::fromUtf8("no: los contadores no se guardan"));
+    set("saving", values.SaveWorks() ? tr("sí") : tr("no: los contadores no se guardan"));
 }
 
 QString CMetersWindow::Figure(const char* name) const

@@ -20,8 +20,10 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     colours.setColor(QPalette::ToolTipText, QColor(0x3A, 0x2E, 0x00));
     setPalette(colours);
 
+    setAccessibleName(tr("Aviso"));  // until it tells something
     // The warning sign is drawn when there is first something to tell: most runs never have.
     icon = new QLabel(this);
+    icon->setAccessibleName(tr("Aviso"));
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     icon->setFixedSize(iconSize, iconSize);
 
@@ -34,8 +36,8 @@ CNoticeStrip::CNoticeStrip(QWidget* parent) : QFrame(parent)
     closeButton = new QToolButton(this);
     closeButton->setText(QString::fromUtf8("\u2715"));
     closeButton->setAutoRaise(true);
-    closeButton->setToolTip("Cerrar el aviso");
-    closeButton->setAccessibleName("Cerrar el aviso");
+    closeButton->setToolTip(tr("Cerrar el aviso"));
+    closeButton->setAccessibleName(tr("Cerrar el aviso"));
     closeButton->setFocusPolicy(Qt::NoFocus);  // Tab keeps moving between the game's buttons
     connect(closeButton, &QToolButton::clicked, this, [this]() {
         dismissed = true;
@@ -56,6 +58,7 @@ void CNoticeStrip::Tell(const QString& text, const QString& details)
     if (icon->pixmap().isNull())
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon->size()));
     label->setText(text);
+    setAccessibleName(text);
     setToolTip(details);
     if (!dismissed) show();
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QFrame>
 
 class QLabel;
@@ -12,8 +13,11 @@ class QToolButton;
 // A strip under the menu bar that tells the player about something outside the game (the
 // counters cannot be kept) without stopping play and without touching the machine's own
 // message line. It shows one notice at a time; once the player has closed it, it stays
-// closed for the rest of the run.
+// closed for the rest of the run. To a screen reader it is an alert named by its text, read
+// when it appears.
 class CNoticeStrip : public QFrame {
+    Q_OBJECT
+
 public:
     explicit CNoticeStrip(QWidget* parent = nullptr);
 

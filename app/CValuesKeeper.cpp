@@ -20,7 +20,7 @@ Q_LOGGING_CATEGORY(valuesLog, "kavrim.values", QtWarningMsg)
 
 CValuesKeeper::CValuesKeeper(const QString& named, QObject* parent) : QObject(parent), path(ChooseFile(named))
 {
-    inStateFolder = named.isEmpty() && path == StateFile();
+    inStateFolder = InStateFolder(named, path);
     // A file size limit turns a save that would grow the values file into a failed write,
     // which is told, instead of a signal that ends the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -31,6 +31,11 @@ QString CValuesKeeper::StateFile()
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty() || !QDir::isAbsolutePath(state)) state = QDir::homePath() + "/.local/state";
     return QDir::cleanPath(state + "/kavrim/" + valuesFileName);
+}
+
+bool CValuesKeeper::InStateFolder(const QString& named, const QString& path)
+{
+    return named.isEmpty() && path == StateFile();
 }
 
 QString CValuesKeeper::ChooseFile(const QString& named)
@@ -63,10 +68,11 @@ void CValuesKeeper::Save(CMachine& machine)
         machine.ComputeCheckValue();  // as a save would; the file itself is left alone
         return;
     }
-    // The state folder is the desktop's: it is made when the counters are first kept there.
-    if (inStateFolder) QDir().mkpath(QFileInfo(path).path());
+    // The state folder is the desktop's, made when the counters are kept there; when it
+    // cannot be, that is what the player is told, not that the file is missing in it.
     std::string why;
-    if (!SaveValues(machine, QFile::encodeName(path).constData(), &why)) {
+    const QByteArray file = QFile::encodeName(path);
+    if ((inStateFolder && !MakeValuesFolder(file.constData(), &why)) || !SaveValues(machine, file.constData(), &why)) {
         Fail(QString::fromLocal8Bit(why.c_str()));
         return;
     }
@@ -76,6 +82,12 @@ void CValuesKeeper::Save(CMachine& machine)
         lastFailure.clear();
         emit KeptAgain();
     }
+}
+
+void CValuesKeeper::LeaveToItsKeeper(const QString& why)
+{
+    usable = false;
+    Fail(why);
 }
 
 void CValuesKeeper::Fail(const QString& why)

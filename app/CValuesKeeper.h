@@ -30,6 +30,12 @@ public:
     // Rewrites the file from the machine; a failure is told, not returned.
     void Save(CMachine& machine);
 
+    // What the start found (CInstanceGuard): no lock can be made on the file, so saves go on
+    // as the folder allows, unguarded; or another program that keeps the file holds it, so
+    // the counters are read from it and never saved to it. Either is told as a failure is.
+    void KeepWithoutLock(const QString& why) { Fail(why); }
+    void LeaveToItsKeeper(const QString& why);
+
     // The file, as an absolute path, and whether the last attempt to keep the counters there
     // worked (false from a start that found something unusable there).
     QString Path() const { return path; }
@@ -42,6 +48,9 @@ public:
     // $XDG_STATE_HOME/kavrim/KRVMvalues.ram (~/.local/state/kavrim by default). A variable
     // that is not an absolute path is ignored, as the desktop's base directory rules ask.
     static QString StateFile();
+    // Whether the game makes the file's folder: only the desktop's state folder, when no
+    // file is named.
+    static bool InStateFolder(const QString& named, const QString& path);
 
 signals:
     // The counters cannot be kept in the file, for the reason given. Said at every failure,
@@ -54,7 +63,7 @@ private:
     void Fail(const QString& why);
 
     QString path;
-    bool inStateFolder = false;  // the folder is made by the first save
+    bool inStateFolder = false;  // the folder is made at the start and by each save
     bool usable = true;          // false: what stands there is left as it is
     bool saveWorks = true;
     QString lastFailure;  // the reason last logged, so each is logged once

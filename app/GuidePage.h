@@ -8,7 +8,7 @@
 
 #include <QString>
 
-// "Cómo se juega": the player's guide to the machine, in Spanish, as rich text. Every
+// "Cómo se juega": the player's guide to the machine, in the player's language, as rich text. Every
 // prize, symbol and amount in it is read from the machine's own tables when it is made,
 // so it says what the rules do.
 struct GuidePage {

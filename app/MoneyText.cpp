@@ -4,12 +4,15 @@
 
 #include "app/MoneyText.h"
 
-QString Euros(double euros)
-{
-    return QString::asprintf("%.2f", euros);
-}
+#include <QCoreApplication>
+#include <QLocale>
 
 QString EurosWithUnit(double euros)
 {
-    return QString::fromUtf8("%1 €").arg(Euros(euros));
+    return QLocale().toCurrencyString(euros, QString::fromUtf8("€"), 2);
+}
+
+QString Percent(double percent)
+{
+    return QCoreApplication::translate("MoneyText", "%1 %").arg(QLocale().toString(percent, 'f', 2));
 }

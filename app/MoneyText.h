@@ -6,9 +6,12 @@
 
 #include <QString>
 
-// Money as the program's texts write it: euros with a point and two decimals, "1.60", for
-// a text that says the unit itself ("paga %1 €").
-QString Euros(double euros);
+// Money and shares as the program's own texts write them, the way the language the program
+// speaks writes them (the default locale, which FollowDesktopLanguage sets): "1,20 €" in
+// Spanish, "€1.20" in English. The LED meters keep the machine's own format.
 
-// The same with the unit, "1.60 €", for a figure that stands alone.
+// Euros with two decimals and the unit where the language puts it.
 QString EurosWithUnit(double euros);
+
+// A share with two decimals: "12,50 %" in Spanish, "12.50%" in English.
+QString Percent(double percent);

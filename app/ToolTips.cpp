@@ -4,6 +4,7 @@
 
 #include "app/ToolTips.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -13,6 +14,11 @@
 #include "ui_KavrimDlg.h"
 
 namespace {
+
+// The context of the tooltips in the catalogues.
+struct ToolTip {
+    Q_DECLARE_TR_FUNCTIONS(ToolTip)
+};
 
 // Answers a lamp's tooltip from the machine at the moment the pointer rests on it.
 class CLampTips : public QObject {
@@ -48,30 +54,38 @@ private:
 QString LampToolTip(const CMachine& machine, int lamp)
 {
     const int value = machine.megapotLamps[lamp];
-    QString tip = QString::fromUtf8("Lámpara %1 del megapot, vale %2: ").arg(lamp + 1).arg(value);
-    if (value != 0) return tip + QString::fromUtf8("paga %1 €").arg(Euros(upperStepEuros * value));
+    if (value != 0)
+        return ToolTip::tr("Lámpara %1 del megapot, vale %2: paga %3")
+            .arg(lamp + 1)
+            .arg(value)
+            .arg(EurosWithUnit(upperStepEuros * value));
     if (machine.megapot >= megapotPaysFrom)
-        return tip + QString::fromUtf8("paga el megapot entero (%1 €)").arg(Euros(machine.megapot));
-    return tip + QString::fromUtf8("el megapot aún no llega a %1 €; la luz pasa a la última lámpara")
-                     .arg(Euros(megapotPaysFrom));
+        return ToolTip::tr("Lámpara %1 del megapot, vale 0: paga el megapot entero (%2)")
+            .arg(lamp + 1)
+            .arg(EurosWithUnit(machine.megapot));
+    return ToolTip::tr("Lámpara %1 del megapot, vale 0: el megapot aún no llega a %2; la luz pasa a la última "
+                       "lámpara")
+        .arg(lamp + 1)
+        .arg(EurosWithUnit(megapotPaysFrom));
 }
 
+// The tooltips say in the player's language what each part is; in another language than
+// Spanish they name the buttons and meters by the words the cabinet prints on them.
 void SetUpToolTips(Ui::KavrimDlg& ui, const CMachine& machine)
 {
-    const auto tip = [](QWidget* widget, const char* text) { widget->setToolTip(QString::fromUtf8(text)); };
-    tip(ui.playButton, "Jugar: una jugada, o doblar el premio que se muestra");
-    tip(ui.collectButton, "Cobrar el premio (un premio superior, de paso en paso)");
-    tip(ui.reel1Button, "Rodillo 1: retenerlo o avanzarlo cuando la máquina lo ofrece");
-    tip(ui.reel2Button, "Rodillo 2: retenerlo o avanzarlo cuando la máquina lo ofrece");
-    tip(ui.reel3Button, "Rodillo 3: retenerlo o avanzarlo cuando la máquina lo ofrece");
-    tip(ui.upperButton, "Juego superior: jugar un crédito de bono, cambiar un paso por créditos o parar una "
-                        "sorpresa");
-    tip(ui.messageDisplay, "Mensajes de la máquina");
-    tip(ui.prizeDisplay, "Premio");
-    tip(ui.megapotDisplay, "Megapot");
-    tip(ui.bonusDisplay, "Créditos de bono");
-    tip(ui.paidDisplay, "Cobros: lo cobrado en esta partida");
-    tip(ui.playedDisplay, "Gastos: lo jugado en esta partida");
+    ui.playButton->setToolTip(ToolTip::tr("Jugar: una jugada, o doblar el premio que se muestra"));
+    ui.collectButton->setToolTip(ToolTip::tr("Cobrar el premio (un premio superior, de paso en paso)"));
+    QWidget* reels[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
+    for (int i = 0; i < 3; ++i)
+        reels[i]->setToolTip(ToolTip::tr("Rodillo %1: retenerlo o avanzarlo cuando la máquina lo ofrece").arg(i + 1));
+    ui.upperButton->setToolTip(ToolTip::tr("Juego superior: jugar un crédito de bono, cambiar un paso por créditos "
+                                           "o parar una sorpresa"));
+    ui.messageDisplay->setToolTip(ToolTip::tr("Mensajes de la máquina"));
+    ui.prizeDisplay->setToolTip(ToolTip::tr("Premio"));
+    ui.megapotDisplay->setToolTip(ToolTip::tr("Megapot"));
+    ui.bonusDisplay->setToolTip(ToolTip::tr("Créditos de bono"));
+    ui.paidDisplay->setToolTip(ToolTip::tr("Cobros: lo cobrado en esta partida"));
+    ui.playedDisplay->setToolTip(ToolTip::tr("Gastos: lo jugado en esta partida"));
     QWidget* lamps[5] = {ui.lamp1Display, ui.lamp2Display, ui.lamp3Display, ui.lamp4Display, ui.lamp5Display};
     new CLampTips(machine, lamps);
 }

@@ -11,8 +11,8 @@ namespace Ui {
 class KavrimDlg;
 }
 
-// Gives every display and button of the main window a tooltip that says, in Spanish, what
-// it is. A lamp's tooltip is made when it is asked for, from what the lamp is worth then in
+// Gives every display and button of the main window a tooltip that says, in the player's
+// language, what it is. A lamp's tooltip is made when it is asked for, from what the lamp is worth then in
 // `machine`.
 void SetUpToolTips(Ui::KavrimDlg& ui, const CMachine& machine);
 

@@ -57,6 +57,7 @@ public:
 
     // Upper game steps inside OnUpperButton and OnTimer.
     void UpperPlay();
+    void MegapotTick();
     void MegapotPress();
     void StartSurprise();
     void HuntTick();

@@ -7,6 +7,7 @@
 
 #include "game/CKavrimGame.h"
 #include "game/Pacing.h"
+#include "game/ScreenPlaces.h"
 #include "machine/CMachine.h"
 #include "resources/PictureIds.h"
 
@@ -15,12 +16,9 @@
 
 namespace {
 
-constexpr int reelTop = 300;
-constexpr int rowHeight = 60;
-
 int ColumnX(int reel)
 {
-    return 225 + 90 * (reel - 1);
+    return reelsLeft + symbolWidth * (reel - 1);
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ void CKavrimGame::DrawReel(int reel)
     for (int slot = 2; slot >= 0; --slot) {
         const int symbol = slots[slot];
         if (symbol < 0 || symbol >= baseSymbolCount) continue;  // the cell keeps what it showed
-        presentation.DrawPicture(baseSymbolPicture[symbol], ColumnX(reel), reelTop + (2 - slot) * rowHeight);
+        presentation.DrawPicture(baseSymbolPicture[symbol], ColumnX(reel), reelsTop + (2 - slot) * symbolHeight);
     }
 }
 
@@ -44,7 +42,7 @@ void CKavrimGame::DrawAllReels()
 
 void CKavrimGame::DrawStripFrame(int reel, int offset)
 {
-    presentation.DrawStripWindow(baseStripPicture[reel - 1], offset, ColumnX(reel), reelTop);
+    presentation.DrawStripWindow(baseStripPicture[reel - 1], offset, ColumnX(reel), reelsTop);
 }
 
 namespace {

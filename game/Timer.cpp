@@ -11,7 +11,7 @@ void CKavrimGame::OnTimer()
     switch (machine.timerMode) {
     case TimerStartupSpin: StartupSpin(); break;
     case TimerLightLine: LineTick(); break;
-    case TimerMegapot: DrawLampOn(5); break;
+    case TimerMegapot: MegapotTick(); break;
     case TimerHunt: HuntTick(); break;
     case TimerMultiply: MultiplyTick(); break;
     case TimerPayPanel: DrawPayPanel(); break;

@@ -4,6 +4,7 @@
 
 #include "game/CKavrimGame.h"
 #include "game/Pacing.h"
+#include "game/ScreenPlaces.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "resources/PictureIds.h"
@@ -11,11 +12,7 @@
 namespace {
 
 // Where things stand on the upper screen, in client pixels.
-constexpr int boardLeft = 225;
-constexpr int boardBottom = 170;  // top edge of the bottom row
-constexpr int boardTop = 50;      // top edge of the top row, where the roll's strips stand
-constexpr int cellWidth = 90;
-constexpr int cellHeight = 60;
+constexpr int boardBottom = boardTop + 2 * symbolHeight;  // top edge of the bottom row
 constexpr int lampLeft = 10;
 constexpr int lampTop = 150;
 constexpr int lampWidth = 38;
@@ -23,12 +20,12 @@ constexpr int lampCount = 5;
 
 int CellX(int cell)
 {
-    return boardLeft + cellWidth * (cell / 3);
+    return boardLeft + symbolWidth * (cell / 3);
 }
 
 int CellY(int cell)
 {
-    return boardBottom - cellHeight * (cell % 3);
+    return boardBottom - symbolHeight * (cell % 3);
 }
 
 bool IsUpperSymbol(int symbol)
@@ -99,8 +96,8 @@ void CKavrimGame::RollUpperBoard()
             for (int pass = 0; pass < 2; ++pass) {
                 for (int offset = passStartOffset; offset > 0; offset -= step) {
                     for (int column = firstColumn; column < 3; ++column)
-                        presentation.DrawStripWindow(upperStripPicture[column], offset, boardLeft + cellWidth * column,
-                                                     boardTop);
+                        presentation.DrawStripWindow(upperStripPicture[column], offset,
+                                                     boardLeft + symbolWidth * column, boardTop);
                     presentation.FrameDone(frameMicroseconds);
                 }
             }

@@ -5,7 +5,6 @@
 #include "game/CKavrimGame.h"
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
-#include "machine/Roll.h"
 
 void CKavrimGame::OnUpperButton()
 {
@@ -65,23 +64,4 @@ void CKavrimGame::UpperPlay()
         machine.upperState = UpperPayAll;
         OnCollect();
     }
-}
-
-void CKavrimGame::StartMegapot()
-{
-    machine.timerMode = TimerMegapot;
-    machine.PrepareMegapot();
-    presentation.StartTimer(100);
-}
-
-void CKavrimGame::MegapotPress()
-{
-    // Where the light stops is drawn afresh, whatever lamp the last tick lit.
-    int lamp = Roll(5);
-    presentation.StopTimer();
-    machine.PayMegapotLamp(lamp);
-    DrawLampOn(lamp);
-    machine.SetMessage("PREMIO %f", machine.prize);
-    presentation.StopSound();  // ends the looped siren
-    presentation.PlaySound("premio.wav", SoundMode::Async);
 }

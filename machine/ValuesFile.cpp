@@ -93,9 +93,7 @@ bool WriteAll(int fd, const char* data, std::size_t size)
 // Makes the rename itself durable; a folder that cannot be synced only loses that.
 void SyncFolderOf(const std::string& path)
 {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -162,6 +160,12 @@ bool SaveTarget(const char* path, std::string& target, std::string* why)
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
 
 ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why)
 {
@@ -242,5 +246,26 @@ bool SaveValues(CMachine& machine, const char* path, std::string* why)
         return FailWithError(why, error);
     }
     SyncFolderOf(finalPath);
+    return true;
+}
+
+bool MakeValuesFolder(const char* path, std::string* why)
+{
+    const std::string folder = FolderOf(path);
+    // From the top down: a folder that stands already is passed, and the first one that
+    // cannot be made is the one named.
+    std::string::size_type end = 0;
+    do {
+        end = folder.find('/', end + 1);
+        const std::string part = folder.substr(0, end);
+        if (::mkdir(part.c_str(), 0777) == 0) continue;
+        int error = errno;
+        struct stat status {};
+        if (error == EEXIST) {
+            if (::stat(part.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) continue;
+            error = ENOTDIR;
+        }
+        return Fail(why, ("cannot make the folder " + part + ": " + std::strerror(error)).c_str());
+    } while (end != std::string::npos);
     return true;
 }

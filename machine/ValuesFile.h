@@ -33,3 +33,11 @@ ValuesLoad LoadValues(CMachine& machine, const char* path, std::string* why = nu
 // link is followed and the file it names is replaced; what is not a regular file is never
 // replaced. Returns false when nothing could be written, with the reason in `why`.
 bool SaveValues(CMachine& machine, const char* path, std::string* why = nullptr);
+
+// The folder a path stands in: "." for a bare name, "/" at the top.
+std::string FolderOf(const std::string& path);
+
+// Makes the folder that the values file at `path` goes in, with every missing folder above
+// it. Returns false when one cannot be made, with `why` naming that folder and the reason
+// ("cannot make the folder /home/ana/.local/state: Permission denied").
+bool MakeValuesFolder(const char* path, std::string* why = nullptr);

@@ -7,11 +7,13 @@
 # The long runs that scripts/test.sh runs in short form, with their figures written to
 # docs/RELIABILITY.md (date, machine, figures, time):
 #   - saving processes killed at random moments (SIGKILL), the file loaded after each kill;
+#   - two starts of the game racing on one values file: exactly one keeps it, and the file
+#     holds every play of that one;
 #   - each fuzz target run for a number of executions;
 #   - random player actions under AddressSanitizer and UndefinedBehaviorSanitizer, closing
 #     and reopening the machine through its values file, with no leak at exit.
-# The three run side by side. Figures can be changed for a trial run:
-#   KAVRIM_STRESS_KILLS (1000), KAVRIM_STRESS_FUZZ_RUNS (10000000),
+# They run side by side. Figures can be changed for a trial run:
+#   KAVRIM_STRESS_KILLS (1000), KAVRIM_STRESS_RACES (1000), KAVRIM_STRESS_FUZZ_RUNS (10000000),
 #   KAVRIM_STRESS_ACTIONS (100000), KAVRIM_STRESS_REPORT (docs/RELIABILITY.md), and
 #   KAVRIM_STRESS_SECONDS: stop every run at that much time from the start (none by default);
 #   a run stopped so has not met its figure, and the report says so.
@@ -19,13 +21,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kills=${KAVRIM_STRESS_KILLS:-1000}
+races=${KAVRIM_STRESS_RACES:-1000}
 fuzz_runs=${KAVRIM_STRESS_FUZZ_RUNS:-10000000}
 actions=${KAVRIM_STRESS_ACTIONS:-100000}
 report=${KAVRIM_STRESS_REPORT:-$root/docs/RELIABILITY.md}
 limit=${KAVRIM_STRESS_SECONDS:-0}
 
 [[ ${KAVRIM_STRESS_NO_SETUP:-} ]] || "$root/scripts/setup.sh"
-source "$root/scripts/fuzz-options.sh"
+source "$root/scripts/runs.sh"
+sanitizer_options
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 # Each run writes its log and, when it ends, its status and its time in seconds.
@@ -38,13 +42,6 @@ run() {
   ((limit > 0)) && bound=(timeout --signal=INT --kill-after=30 $((limit - (begin - started) > 1 ? limit - (begin - started) : 1)))
   "${bound[@]}" "$@" >"$logs/$name.log" 2>&1 || status=$?
   echo "$status $(($(date +%s) - begin))" >"$logs/$name.result"
-}
-# Only what the runs need is built, from the presets the tests use, and each run starts as
-# soon as its program is there.
-build() {
-  local preset=$1; shift
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --target "$@"
 }
 # The command line of a fuzz target's run, in fuzz_command. Each target is run by as many
 # processes as there are cores (libFuzzer's fork mode), sharing one corpus, so that it goes on
@@ -61,19 +58,21 @@ fuzz_command() {
 }
 started=$(date +%s)
 
-build fuzz values_file_fuzz displays_fuzz
-for target in values_file displays; do
+# Only what the runs need is built, from the presets the tests use (the fuzz tree holds only
+# the fuzz targets), and each run starts as soon as its program is there.
+"$root/scripts/build.sh" fuzz
+mapfile -t fuzz_targets < <(fuzz_targets)
+for target in "${fuzz_targets[@]}"; do
   fuzz_command "$target"
   run "fuzz-$target" "${fuzz_command[@]}" &
 done
 
-build default machine_tests
+"$root/scripts/build.sh" default --target machine_tests --target instance_tests
 run kills env KAVRIM_KILLS="$kills" "$root/build/bin/machine_tests" --gtest_filter='ValuesFileKill.*' &
+run races env KAVRIM_RACES="$races" "$root/build/bin/instance_tests" --gtest_filter='InstanceRace.*' &
 
-build sanitize app_tests
-run soak env KAVRIM_SOAK_ACTIONS="$actions" \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$root/build-sanitize/bin/app_tests" --gtest_filter='SoakTest.*' &
+"$root/scripts/build.sh" sanitize --target app_tests
+run soak env KAVRIM_SOAK_ACTIONS="$actions" "$root/build-sanitize/bin/app_tests" --gtest_filter='SoakTest.*' &
 wait
 total=$(($(date +%s) - started))
 
@@ -93,13 +92,20 @@ killed=$(sed -nE 's/^values file: ([0-9]+) saving processes killed.*/\1/p' "$log
 kill_line=$(grep -E '^values file:' "$logs/kills.log" || echo "no figures: see the log")
 figure "saving processes killed by SIGKILL, file loaded and verified after each" "${killed:-0}" "$kills" "$status" "$seconds"
 
-for target in values_file displays; do
+read -r status seconds < <(result races)
+raced=$(sed -nE 's/^instance race: ([0-9]+) races.*/\1/p' "$logs/races.log")
+race_line=$(grep -E '^instance race:' "$logs/races.log" || echo "no figures: see the log")
+figure "two starts racing on one values file: exactly one keeps it, every play it made counted" \
+  "${raced:-0}" "$races" "$status" "$seconds"
+
+fuzz_lines=()
+for target in "${fuzz_targets[@]}"; do
   read -r status seconds < <(result "fuzz-$target")
   # The fork mode's last progress line counts the executions of all its processes.
   last_line=$(grep -E '^#[0-9]+: ' "$logs/fuzz-$target.log" | tail -n 1 || true)
   done_runs=$(sed -nE 's/^#([0-9]+): .*/\1/p' <<<"$last_line")
   figure "executions of the fuzz target \`${target}_fuzz\`, no crash" "${done_runs:-0}" "$fuzz_runs" "$status" "$seconds"
-  declare "fuzz_line_$target=${last_line:-no figures: see the log}"
+  fuzz_lines+=("    ${target}_fuzz: ${last_line:-no figures: see the log}")
 done
 
 read -r status seconds < <(result soak)
@@ -125,7 +131,7 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | gre
   echo "# Reliability in figures"
   echo ""
   echo "Written by \`scripts/stress.sh\`, the long runs of which \`scripts/test.sh\` runs short"
-  echo "forms. The three runs go side by side on the machine below."
+  echo "forms. The runs go side by side on the machine below."
   echo ""
   echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "- Machine: $(nproc) cores (${cpu:-unknown CPU}), $memory, $(uname -sr)"
@@ -139,14 +145,17 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | gre
   echo "What each run said:"
   echo ""
   echo "    $kill_line"
-  echo "    values_file_fuzz: $fuzz_line_values_file"
-  echo "    displays_fuzz: $fuzz_line_displays"
+  echo "    $race_line"
+  printf '%s\n' "${fuzz_lines[@]}"
   echo "    $soak_line"
   echo "    leak report at exit: $leaks"
   echo ""
   echo "The kill run forks a process that saves the values over and over, kills it at a random"
   echo "moment within a save, and loads the file as a restarted machine would: it must verify and"
-  echo "hold the counters of the save that was cut or of the one before. The soak plays the real"
+  echo "hold the counters of the save that was cut or of the one before. The race starts two games"
+  echo "at once on one values file, each to play a few rounds through its real window once it keeps"
+  echo "the file: one must hand over and end without touching it, and the file must then verify"
+  echo "and hold every play of the other, its counters adding up. The soak plays the real"
   echo "window with clicks, keys, ticks, menus and minimizing, closes and reopens it from its"
   echo "values file now and then, reads back every save, and checks"
   echo "\`totalPlays\` = \`bankUnits\` + \`potUnits\` + \`paidUnits\` after every action."

@@ -40,13 +40,12 @@ stage "sanitizer tree tested"
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
 "$root/scripts/build.sh" fuzz
 stage "fuzz targets built"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source "$root/scripts/runs.sh"
+sanitizer_options
 fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-30}
-source "$root/scripts/fuzz-options.sh"
 mkdir -p "$root/build-fuzz/artifacts"
-for target in values_file displays; do
+for target in $(fuzz_targets); do
   program="$root/build-fuzz/bin/${target}_fuzz"
-  [[ -x $program ]] || continue
   corpus="$root/build-fuzz/corpus/$target"
   log="$root/build-fuzz/$target.log"
   mkdir -p "$corpus"

@@ -7,8 +7,8 @@
 #include <atomic>
 
 #include "game/CKavrimGame.h"
+#include "game/CSilentPresentation.h"
 #include "sim/CPlayer.h"
-#include "sim/CSilentPresentation.h"
 #include "sim/CSimStats.h"
 #include "sim/SimOptions.h"
 

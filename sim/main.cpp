@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "machine/CMachine.h"
+#include "machine/CValuesLock.h"
 #include "machine/ValuesFile.h"
 #include "sim/CHall.h"
 #include "sim/CSimulator.h"
@@ -74,6 +75,21 @@ int main(int argc, char** argv)
     if (help) {
         std::fputs(simUsage, stdout);
         return 0;
+    }
+
+    // One machine saves to the file, so it keeps the file for the whole run, as the game
+    // does. A hall only reads it and may read a file in use: a save replaces the file by a
+    // rename, so what it reads is always a whole file.
+    CValuesLock lock;
+    if (options.valuesFile && options.machines == 1) {
+        std::string why;
+        const CValuesLock::Outcome taken = lock.Take(options.valuesFile, "kavrim-sim", &why);
+        if (taken == CValuesLock::Outcome::InUse) {
+            std::fprintf(stderr, "kavrim-sim: %s is in use by %s\n", options.valuesFile, lock.Holder().c_str());
+            return 2;
+        }
+        if (taken == CValuesLock::Outcome::Impossible)
+            std::fprintf(stderr, "kavrim-sim: %s: %s (played without a lock)\n", options.valuesFile, why.c_str());
     }
 
     CMachine start;

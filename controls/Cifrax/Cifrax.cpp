@@ -43,3 +43,15 @@ void Cifrax::CellSetColor(int i, int onn, int off)
 {
     led(i)->SetColor(onn, off);
 }
+
+QString Cifrax::CellReads(QChar character) const
+{
+    const QString value(character);
+    const bool drawn = character == u'.' || character == u' ' || !Cifrel::DigitSegments(value).isEmpty();
+    return drawn ? value : QStringLiteral(" ");
+}
+
+QString Cifrax::CellReadsSegments(const QString& list) const
+{
+    return Cifrel::DigitDrawnBy(list);
+}

@@ -23,4 +23,6 @@ protected:
     void CellValor(int i, const QString& val) override;
     void CellCarac(int i, const QString& val) override;
     void CellSetColor(int i, int onn, int off) override;
+    QString CellReads(QChar character) const override;
+    QString CellReadsSegments(const QString& list) const override;
 };

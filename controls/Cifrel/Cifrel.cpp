@@ -78,6 +78,16 @@ QString Cifrel::DigitSegments(const QString& value)
     return {};
 }
 
+QString Cifrel::DigitDrawnBy(const QString& list)
+{
+    const unsigned lit = SegmentSet(list, segmentCount);
+    if (lit == 0) return {};
+    for (const DigitEntry& entry : digitTable) {
+        if (SegmentSet(QString::fromLatin1(entry.segments), segmentCount) == lit) return QString(QChar(entry.value));
+    }
+    return {};
+}
+
 void Cifrel::Valor(const QString& val)
 {
     // A row rewrites all its cells at every step of an effect, mostly with what they show.

@@ -31,6 +31,8 @@ public:
 
     // The segment list the digit table gives for a value; empty for anything not in it.
     static QString DigitSegments(const QString& value);
+    // The digit a segment list draws, for reading a cell aloud; empty when it draws none.
+    static QString DigitDrawnBy(const QString& list);
 
     static constexpr int segmentCount = 7;
 

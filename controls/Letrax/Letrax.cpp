@@ -44,3 +44,15 @@ void Letrax::CellSetColor(int i, int onn, int off)
 {
     led(i)->SetColor(onn, off);
 }
+
+QString Letrax::CellReads(QChar character) const
+{
+    const QString value(character);
+    const bool drawn = character == u'.' || character == u' ' || !Letrel::CharacterSegments(value.toLower()).isEmpty();
+    return drawn ? value : QStringLiteral(" ");
+}
+
+QString Letrax::CellReadsSegments(const QString& list) const
+{
+    return Letrel::CharacterDrawnBy(list);
+}

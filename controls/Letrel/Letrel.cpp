@@ -27,6 +27,9 @@ constexpr CharacterEntry characterTable[] = {
     {u'(', "0125"},     {u')', "5432"},  {u'+', "6B"},      {u'&', "0123456789A"},
 };
 
+// Signs that a line list draws although no character of the table shows them.
+constexpr CharacterEntry drawnSigns[] = {{u'>', "89"}, {u'<', "7A"}};
+
 // End points in twips, 15 to a pixel.
 struct LinePlace {
     int x1, y1, x2, y2;
@@ -87,6 +90,21 @@ QString Letrel::CharacterSegments(const QString& value)
         }
     }
     return {};
+}
+
+QString Letrel::CharacterDrawnBy(const QString& list)
+{
+    const unsigned lit = SegmentSet(list, segmentCount);
+    if (lit == 0) return {};
+    auto find = [lit](const auto& entries) -> QString {
+        for (const CharacterEntry& entry : entries) {
+            if (SegmentSet(QString::fromLatin1(entry.segments), segmentCount) == lit)
+                return QString(QChar(entry.value));
+        }
+        return {};
+    };
+    const QString character = find(characterTable);
+    return character.isEmpty() ? find(drawnSigns) : character;
 }
 
 void Letrel::Valor(const QString& val)

@@ -31,6 +31,10 @@ public:
 
     // The segment list the character table gives for a value; empty for anything not in it.
     static QString CharacterSegments(const QString& value);
+    // The character a line list draws, for reading a cell aloud: one of the table's, or a
+    // sign the table has no entry for but a list draws (">" from the two left diagonals).
+    // Empty when the lines draw nothing one can name.
+    static QString CharacterDrawnBy(const QString& list);
 
     static constexpr int segmentCount = 12;
 

@@ -4,8 +4,10 @@
 
 #include "controls/display/CLedDisplay.h"
 
+#include "controls/display/CReadingAccessible.h"
 #include "controls/runtime/UniformRandom.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -32,10 +34,19 @@ QString CharacterAt(const QString& text, int position)
     return QString(text[position]);
 }
 
+// Every display reads as text to assistive technology.
+QAccessibleInterface* ReadableDisplay(const QString&, QObject* object)
+{
+    auto* display = qobject_cast<CLedDisplay*>(object);
+    if (display == nullptr) return nullptr;
+    return new CReadingAccessible(display, [display]() { return display->shownText(); });
+}
+
 }  // namespace
 
 CLedDisplay::CLedDisplay(const CDisplayTraits& traits, QWidget* parent) : QWidget(parent), traits(traits)
 {
+    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&ReadableDisplay), true);
     connect(&timer, &CTimerControl::Tick, this, &CLedDisplay::Tick);
 }
 
@@ -101,6 +112,7 @@ short CLedDisplay::Show()
     state.mode = QStringLiteral("SHOW");
     timer.SetEnabled(false);
     ShowText();
+    Presented();
     return 0;
 }
 
@@ -109,6 +121,7 @@ short CLedDisplay::Scroll()
     // The step is not reset: a scroll picks up where the last Layout left it.
     state.mode = QStringLiteral("SCROLL");
     timer.SetEnabled(true);
+    Presented();
     return 0;
 }
 
@@ -118,6 +131,7 @@ short CLedDisplay::Appear()
     state.step = 0;
     state.appearCount = 0;
     timer.SetEnabled(true);
+    Presented();
     return 0;
 }
 
@@ -135,6 +149,7 @@ short CLedDisplay::Rand()
     state.randomText = noise;
     state.mode = QStringLiteral("RAND");
     timer.SetEnabled(true);
+    Presented();
     return 0;
 }
 
@@ -216,35 +231,75 @@ void CLedDisplay::WriteCell(int i, const QString& character)
     CellValor(i, character.toLower());
 }
 
-void CLedDisplay::ShowText()
+std::vector<CLedDisplay::ShownCell> CLedDisplay::ShowLayout() const
 {
-    const int count = ledCount();
-    for (int i = 0; i < count; ++i) WriteCell(i, QStringLiteral(" "));
-
+    std::vector<ShownCell> shown(static_cast<std::size_t>(ledCount()));
     const QString& text = state.storedText;
     int n = 0;
-    int i = 0;
-    while (n < text.size() && i < count) {
+    std::size_t i = 0;
+    while (n < text.size() && i < shown.size()) {
         const QChar c = text[n];
         if (c == u'^') {
             // A group "^list;" lights the listed segments of one cell. Without its ";" the
             // rest of the text is the list.
             int end = text.indexOf(u';', n + 1);
             if (end < 0) end = text.size();
-            if (traits.markGroupCell) WriteCell(i, QStringLiteral("^"));
-            CellCarac(i, text.mid(n + 1, end - n - 1).toLower());
+            shown[i].group = true;
+            shown[i].segments = text.mid(n + 1, end - n - 1).toLower();
             n = end + 1;
             ++i;
         } else if (c == u'.' && traits.foldPoints) {
             // The point joins the digit before it; a leading point has none and is dropped.
-            if (i > 0) WriteCell(i - 1, QStringLiteral("."));
+            if (i > 0) shown[i - 1].point = true;
             ++n;
         } else {
-            WriteCell(i, QString(c));
+            shown[i].character = QString(c);
             ++n;
             ++i;
         }
     }
+    return shown;
+}
+
+void CLedDisplay::ShowText()
+{
+    const std::vector<ShownCell> shown = ShowLayout();
+    for (int i = 0; i < ledCount(); ++i) {
+        const ShownCell& cell = shown[static_cast<std::size_t>(i)];
+        if (cell.group) {
+            WriteCell(i, traits.markGroupCell ? QStringLiteral("^") : QStringLiteral(" "));
+            CellCarac(i, cell.segments);
+        } else {
+            WriteCell(i, cell.character);
+        }
+        if (cell.point) WriteCell(i, QStringLiteral("."));
+    }
+}
+
+QString CLedDisplay::shownText() const
+{
+    QString reading;
+    const QString& mode = state.mode;
+    if (mode == QLatin1String("SHOW")) {
+        for (const ShownCell& cell : ShowLayout()) {
+            reading += cell.group ? CellReadsSegments(cell.segments) : CellReads(cell.character.front());
+            if (cell.point) reading += u'.';
+        }
+    } else if (!mode.isEmpty()) {
+        // A scroll passes the whole text through the row; the other effects settle on the
+        // part of it that fits.
+        const QString& text = state.storedText;
+        const qsizetype length =
+            mode == QLatin1String("SCROLL") ? text.size() : std::min<qsizetype>(text.size(), ledCount());
+        for (qsizetype k = 0; k < length; ++k) reading += CellReads(text[k]);
+    }
+    return reading.simplified();
+}
+
+void CLedDisplay::Presented()
+{
+    // Reading the row costs more than sending it: not done while nobody listens.
+    if (QAccessible::isActive()) CReadingAccessible::TellChange(this, presented, shownText());
 }
 
 void CLedDisplay::ScrollStep()

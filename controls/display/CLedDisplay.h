@@ -48,6 +48,12 @@ public:
     const QString& randomText() const { return state.randomText; }
     const QString& colorName() const { return state.colorName; }
 
+    // What the row shows, as a person reads it: the text it was last told to show, laid out
+    // as it shows it (cut to the cells by Show, Appear and Rand, whole by Scroll), with what
+    // the cells cannot draw left blank, spaces closed up and the ends trimmed. "  0.000000" on
+    // five digit cells reads "0.00". Empty before the first Show or effect.
+    QString shownText() const;
+
     QSize sizeHint() const override;
 
     // Draws every cell `scale` times its design size, for a window drawn larger or smaller
@@ -67,11 +73,27 @@ protected:
     virtual void CellValor(int i, const QString& val) = 0;
     virtual void CellCarac(int i, const QString& val) = 0;
     virtual void CellSetColor(int i, int onn, int off) = 0;
+    // What a cell reads as: given a character, that character or " " when it draws none;
+    // given a segment list, the character those segments draw, or "" when none.
+    virtual QString CellReads(QChar character) const = 0;
+    virtual QString CellReadsSegments(const QString& list) const = 0;
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // One cell of a Show: a character (a point folded into it on a digit cell), or a group
+    // lighting a segment list.
+    struct ShownCell {
+        QString character = QStringLiteral(" ");
+        bool point = false;
+        bool group = false;
+        QString segments;
+    };
+    std::vector<ShownCell> ShowLayout() const;
+    // Tells assistive technology when what the row reads as has changed.
+    void Presented();
+
     void Layout();
     void PlaceCells();
     void ShowText();
@@ -85,6 +107,7 @@ private:
     std::vector<QWidget*> cells;
     CTimerControl timer;
     bool placed = false;  // whether Layout has set the cells side by side
+    QString presented;    // what assistive technology was last told the row reads
     struct {
         short cellCount = 0;
         QString storedText;

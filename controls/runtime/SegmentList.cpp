@@ -12,3 +12,13 @@ int SegmentNamedBy(QChar c)
     if (u >= u'a' && u <= u'e') return 10 + (u - u'a');
     return -1;
 }
+
+unsigned SegmentSet(const QString& list, int segmentCount)
+{
+    unsigned set = 0;
+    for (QChar c : list) {
+        const int segment = SegmentNamedBy(c);
+        if (segment >= 0 && segment < segmentCount) set |= 1u << segment;
+    }
+    return set;
+}

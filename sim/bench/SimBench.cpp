@@ -18,10 +18,10 @@
 #include <cstring>
 
 #include "game/CKavrimGame.h"
+#include "game/CSilentPresentation.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "sim/CHall.h"
-#include "sim/CSilentPresentation.h"
 #include "sim/CSimulator.h"
 
 namespace {

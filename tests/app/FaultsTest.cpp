@@ -24,12 +24,17 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/CInstanceGuard.h"
+#include "app/CKavrimApp.h"
 #include "app/CNoticeStrip.h"
 #include "app/CValuesKeeper.h"
+#include "machine/CValuesLock.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "tests/app/CQuickSoundDlg.h"
+#include "tests/app/PaidRounds.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/WithoutRootOverride.h"
 
 namespace {
 
@@ -61,7 +66,8 @@ struct FaultsTest : WindowFixture {
     }
 
     // Opens the window, noting any modal box that its start shows (and closing it).
-    void OpenWatchingForBoxes(const QString& valuesFile = QString())
+    // A guard joins the window as the game's start joins it.
+    void OpenWatchingForBoxes(const QString& valuesFile = QString(), CInstanceGuard* guard = nullptr)
     {
         QTimer::singleShot(0, [this]() {
             if (QWidget* box = QApplication::activeModalWidget()) {
@@ -70,6 +76,7 @@ struct FaultsTest : WindowFixture {
             }
         });
         dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
+        if (guard != nullptr) CKavrimApp::Attach(*guard, *dlg);
         dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
@@ -86,19 +93,9 @@ struct FaultsTest : WindowFixture {
             ASSERT_TRUE(dlg->Widgets().playButton->isEnabled());
         }
         for (int round = 0; round < rounds; ++round) {
-            const CMachine& m = dlg->Machine();
-            const int plays = m.totalPlays;
-            if (m.upperState >= UpperMegapot) {
-                // A feature of the upper game runs: its timer and the upper button end it.
-                if (dlg->Timer().isActive()) dlg->OnTimer();
-                QTest::mouseClick(dlg->Widgets().upperButton, Qt::LeftButton);
-            } else if (m.baseState == BaseNudgesOffered || m.baseState == BaseHoldsOffered) {
-                QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
-            } else if (m.baseState != BaseIdle || m.upperState != UpperIdle) {
-                QTest::mouseClick(dlg->Widgets().collectButton, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
-                ASSERT_EQ(m.totalPlays, plays + 1) << "round " << round;
+            const int plays = dlg->Machine().totalPlays;
+            if (PlayOneRound(*dlg)) {
+                ASSERT_EQ(dlg->Machine().totalPlays, plays + 1) << "round " << round;
             }
             ASSERT_EQ(std::int64_t{dlg->Machine().totalPlays},
                       std::int64_t{dlg->Machine().bankUnits} + dlg->Machine().potUnits + dlg->Machine().paidUnits);
@@ -197,6 +194,84 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
     }
 }
 
+// A state folder that may not be written: what the player and the log are told is why the
+// counters' folder cannot be made there, not that the file is missing in it.
+TEST_F(FaultsTest, AFailedSaveGivesTheFoldersReason)
+{
+    const QString readOnly = folder.path() + "/read-only";
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", readOnly.toLocal8Bit());
+    {
+        CWithoutRootOverride asAPlayer;
+        OpenWatchingForBoxes();
+        PlayRounds(3);
+    }
+    qputenv("XDG_STATE_HOME", previousState);
+    const QString why = "cannot make the folder " + readOnly + "/kavrim: Permission denied";
+    ASSERT_EQ(valuesWarnings.size(), 1);
+    EXPECT_TRUE(valuesWarnings[0].endsWith(why)) << valuesWarnings[0].toStdString();
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(dlg->NoticeStrip()->toolTip(), dlg->Values().Path() + ": " + why);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A values file that another program keeps (kavrim-sim plays on it) and that cannot call
+// the game forward: the game opens on its counters, never writes to it, and tells the player
+// who keeps it.
+TEST_F(FaultsTest, AFileAnotherProgramKeepsIsReadAndNeverWritten)
+{
+    const QString values = folder.path() + "/" + valuesFileName;
+    CMachine saved;
+    saved.totalPlays = saved.bankUnits = 40;
+    ASSERT_TRUE(SaveValues(saved, QFile::encodeName(values).constData()));
+    QFile file(values);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    CValuesLock simulator;
+    ASSERT_EQ(simulator.Take(values.toStdString(), "kavrim-sim"), CValuesLock::Outcome::Held);
+
+    CInstanceGuard guard(values, false);
+    ASSERT_EQ(guard.Claim(), CInstanceGuard::Start::HeldByOther);
+    OpenWatchingForBoxes(values, &guard);
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(dlg->Machine().totalPlays, 40);
+    EXPECT_TRUE(NoticeShown());
+    PlayRounds(10);
+    EXPECT_GT(dlg->Machine().totalPlays, 40);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_FALSE(dlg->Values().SaveWorks());
+    EXPECT_EQ(dlg->NoticeStrip()->toolTip(),
+              values + ": in use by kavrim-sim (process " + QString::number(QCoreApplication::applicationPid()) + ")");
+    EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
+}
+
+// A folder where no lock can be made: the player is told at the start, before any save,
+// and the game plays on.
+TEST_F(FaultsTest, AFolderWhereNoLockCanBeMadeIsToldAtTheStart)
+{
+    const QString readOnly = folder.path() + "/read-only";
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString values = readOnly + "/" + valuesFileName;
+    {
+        CWithoutRootOverride asAPlayer;
+        CInstanceGuard guard(values, false);
+        ASSERT_EQ(guard.Claim(), CInstanceGuard::Start::NoLock);
+        OpenWatchingForBoxes(values, &guard);
+        EXPECT_TRUE(NoticeShown());
+        EXPECT_EQ(dlg->NoticeStrip()->toolTip(),
+                  values + ": no lock can be made in " + readOnly + ": Permission denied");
+        PlayRounds(5);
+    }
+    EXPECT_GT(dlg->Machine().totalPlays, 0);
+    EXPECT_TRUE(NoticeShown());
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // A values file that is not a regular file: the machine starts new at once (a named pipe
 // does not hold it), says so, and leaves the thing exactly as it found it.
 TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
@@ -208,9 +283,9 @@ TEST_F(FaultsTest, AValuesFileThatIsNotAFileStartsANewMachineAndIsLeftAlone)
     const Case cases[] = {
         {"a named pipe", []() { ::mkfifo(valuesFileName, 0644); }},
         {"a folder", []() { QDir().mkdir(valuesFileName); }},
-        {"a link to a device", []() { ::symlink("/dev/zero", valuesFileName); }},
-        {"a link to itself", []() { ::symlink(valuesFileName, valuesFileName); }},
-        {"a link into nowhere", []() { ::symlink("missing/KRVMvalues.ram", valuesFileName); }},
+        {"a link to a device", []() { EXPECT_EQ(::symlink("/dev/zero", valuesFileName), 0); }},
+        {"a link to itself", []() { EXPECT_EQ(::symlink(valuesFileName, valuesFileName), 0); }},
+        {"a link into nowhere", []() { EXPECT_EQ(::symlink("missing/KRVMvalues.ram", valuesFileName), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,9 +21,11 @@ namespace {
 
 using GuideTest = WindowFixture;
 
+// Money as Spanish writes it, the language the window tests run in: "1,20 €" (the plain
+// text of the page has a plain space where the page has a non-breaking one).
 QString Euros(double euros)
 {
-    return QString::asprintf("%.2f", euros);
+    return QString::asprintf("%.2f", euros).replace(u'.', u',') + QString::fromUtf8(" €");
 }
 
 QStringList MenuItems(CTestedDlg& dlg, const char* menu)
@@ -86,24 +88,20 @@ TEST(GuidePageTest, EveryFigureComesFromTheMachinesTables)
     CGuideWindow window;
     const QString text = window.Browser()->toPlainText();
 
-    QStringList wanted = {Euros(stakeEuros) + QString::fromUtf8(" €"), Euros(upperStepEuros),
-                          Euros(megapotPaysFrom) + QString::fromUtf8(" €"), QString::number(collectAtOnceAboveBonus)};
-    for (int symbol = Orange; symbol <= BlueBar; ++symbol)
-        wanted << Euros(basePrizes[symbol]) + QString::fromUtf8(" €");
-    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree})
-        wanted << Euros(UpperSymbolPrize(symbol)) + QString::fromUtf8(" €");
+    QStringList wanted = {Euros(stakeEuros), Euros(upperStepEuros), Euros(megapotPaysFrom),
+                          QString::number(collectAtOnceAboveBonus)};
+    for (int symbol = Orange; symbol <= BlueBar; ++symbol) wanted << Euros(basePrizes[symbol]);
+    for (int symbol : {GreenDollar, BlueDollar, RedDollar, Pouch, Tree}) wanted << Euros(UpperSymbolPrize(symbol));
     wanted << QString::fromUtf8("%1 créditos de bono").arg(bonusPerExchangedStep);
     for (const QString& figure : wanted) EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
 
     // Each rung: its prize, the raised prize and the chance of the draw.
-    const QString euro = QString::fromUtf8(" €");
     for (const LadderRung& rung : gambleLadder)
-        EXPECT_TRUE(
-            HasRow(text, {Euros(rung.from) + euro, Euros(rung.to) + euro, QString("%1 %").arg(99 - rung.limit)}))
+        EXPECT_TRUE(HasRow(text, {Euros(rung.from), Euros(rung.to), QString("%1 %").arg(99 - rung.limit)}))
             << rung.from;
     // What a lost gamble gives, by LoseGamble: 8.00 gives 11 credits, 80.00 gives 101.
-    EXPECT_TRUE(HasRow(text, {"8.00" + euro, "20.00" + euro, "9 %", QString::fromUtf8("11 créditos")}));
-    EXPECT_TRUE(HasRow(text, {"80.00" + euro, QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
+    EXPECT_TRUE(HasRow(text, {Euros(8), Euros(20), "9 %", QString::fromUtf8("11 créditos")}));
+    EXPECT_TRUE(HasRow(text, {Euros(80), QString::fromUtf8("—"), "0 %", QString::fromUtf8("101 créditos")}));
 
     for (const char* words : {"COBROS", "GASTOS", "RETENCION", "AVANCES", "COBRAR", "JUEGO SUPERIOR", "MEGAPOT",
                               "CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA", "Tab", "Escape", "Espacio"})

@@ -54,8 +54,17 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(meters));
 
     const std::pair<const char*, const char*> rows[] = {
-        {"plays", "1000"}, {"played", "200.00 €"}, {"paid", "20.00 €"},   {"return", "10.00 %"},   {"bank", "140.00 €"},
-        {"bonus", "17"},   {"megapot", "44.00 €"}, {"runPaid", "0.00 €"}, {"runPlayed", "0.00 €"}, {"saving", "sí"},
+        // Money and shares as Spanish writes them, the language the window tests run in.
+        {"plays", "1000"},
+        {"played", "200,00\u00a0€"},
+        {"paid", "20,00\u00a0€"},
+        {"return", "10,00 %"},
+        {"bank", "140,00\u00a0€"},
+        {"bonus", "17"},
+        {"megapot", "44,00\u00a0€"},
+        {"runPaid", "0,00\u00a0€"},
+        {"runPlayed", "0,00\u00a0€"},
+        {"saving", "sí"},
     };
     for (const auto& [name, figure] : rows) EXPECT_EQ(meters->Figure(name), QString::fromUtf8(figure)) << name;
     EXPECT_EQ(meters->Figure("file"), QDir(folder.path()).absoluteFilePath(valuesFileName));
@@ -71,8 +80,8 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
     QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
     QTest::qWait(600);
     EXPECT_EQ(meters->Figure("plays"), "1001");
-    EXPECT_EQ(meters->Figure("runPlayed"), QString::fromUtf8("0.20 €"));
-    EXPECT_EQ(meters->Figure("played"), QString::fromUtf8("200.20 €"));
+    EXPECT_EQ(meters->Figure("runPlayed"), QString::fromUtf8("0,20\u00a0€"));
+    EXPECT_EQ(meters->Figure("played"), QString::fromUtf8("200,20\u00a0€"));
 }
 
 // A values file that can no longer be written shows as saving that does not work.

@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "game/CKavrimGame.h"
+#include "game/CSilentPresentation.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "resources/PictureIds.h"
-#include "sim/CSilentPresentation.h"
 #include "tests/app/CTestedDlg.h"
 
 // A player who follows a fixed policy, pressing through either the real window (real

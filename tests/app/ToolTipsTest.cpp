@@ -38,10 +38,11 @@ TEST(LampToolTipTest, SaysWhatTheLampPaysNow)
         const char* says;
     };
     const Case cases[] = {
-        {2, 0, "Lámpara 3 del megapot, vale 2: paga 8.00 €"},
-        {5, 0, "Lámpara 3 del megapot, vale 5: paga 20.00 €"},
-        {0, 40, "Lámpara 3 del megapot, vale 0: paga el megapot entero (40.00 €)"},
-        {0, 32, "Lámpara 3 del megapot, vale 0: el megapot aún no llega a 36.00 €; la luz pasa a la última lámpara"},
+        {2, 0, "Lámpara 3 del megapot, vale 2: paga 8,00\u00a0€"},
+        {5, 0, "Lámpara 3 del megapot, vale 5: paga 20,00\u00a0€"},
+        {0, 40, "Lámpara 3 del megapot, vale 0: paga el megapot entero (40,00\u00a0€)"},
+        {0, 32,
+         "Lámpara 3 del megapot, vale 0: el megapot aún no llega a 36,00\u00a0€; la luz pasa a la última lámpara"},
     };
     for (const Case& c : cases) {
         CMachine m;
@@ -60,6 +61,6 @@ TEST_F(ToolTipsTest, ALampAnswersWithItsValueOfTheMoment)
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), lamp->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(lamp, &help);
     EXPECT_EQ(QToolTip::text(), LampToolTip(dlg->Machine(), 4));
-    EXPECT_TRUE(QToolTip::text().contains("12.00"));
+    EXPECT_TRUE(QToolTip::text().contains("12,00"));
     QToolTip::hideText();
 }

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/Language.h"
+
 // The window tests need one application for the whole run, as the program has.
 int main(int argc, char** argv)
 {
@@ -25,7 +27,12 @@ int main(int argc, char** argv)
     if (!cache.isValid()) return 1;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
 
+    // The window tests read the program's own texts in Spanish, the language they are
+    // written in, whatever the desktop running them speaks; the other languages are tested
+    // in programs started for them.
+    qputenv("LANGUAGE", "es");
     QApplication app(argc, argv);
+    FollowDesktopLanguage();
     // The player's settings stay out of reach: the windows keep theirs in a scratch folder.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -40,6 +40,10 @@ desktop-file-validate "$entry" || fail "the installed desktop entry is not valid
 [[ -f $prefix/share/metainfo/org.kavrim.Kavrim.metainfo.xml ]] || fail "no metainfo"
 # Debian's documents go compressed; the compressed page must still read as a manual page.
 grep -q '^\.TH KAVRIM 6' <<<"$(zcat "$prefix/share/man/man6/kavrim.6.gz")" || fail "no compressed manual page"
+grep -q '^\.SH NOMBRE' <<<"$(zcat "$prefix/share/man/es/man6/kavrim.6.gz")" || fail "no Spanish manual page"
+# The installed program finds its catalogues in its data folder: its help in English.
+[[ -f $prefix/share/games/kavrim/translations/kavrim_en.qm ]] || fail "no English catalogue"
+LANGUAGE=en "$prefix/games/kavrim" --help | grep -q '^Usage: kavrim' || fail "the installed program's help is not in English"
 grep -q '^kavrim (' <<<"$(zcat "$prefix/share/doc/kavrim/changelog.gz")" || fail "no changelog"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$prefix/share/doc/kavrim/copyright" || fail "no machine-readable copyright file"

@@ -7,13 +7,17 @@
 # The floors of the tree: machine/ (the rules) <- game/ (the handler sequences) <- app/ (the
 # window) and sim/ (headless). A floor includes only from the floors below it, and the
 # machine, the handler sequences and the simulator never reach for Qt. controls/, platform/
-# and resources/ stand beside them and include none of the floors above machine/.
+# and resources/ stand beside them and include none of the floors above machine/. tools/
+# holds developer programs over all of them: a tool may include from every floor, and
+# nothing includes a tool. Only the tests include the tests' own code.
 # Run from the repository's root; prints every include that breaks a floor.
 status=0
-forbid() { # forbid FOLDER PATTERN WHY
-  hits=$(grep -rnE "#include *[<\"]($2)" "$1")
+forbid() { # forbid FOLDER-OR-FILE PATTERN WHY
+  hits=$(grep -rnHE "#include *[<\"]($2)" "$1")
   if [ -n "$hits" ]; then
-    printf '%s must not include %s:\n%s\n' "$1/" "$3" "$hits"
+    where=$1
+    [ -d "$where" ] && where=$where/
+    printf '%s must not include %s:\n%s\n' "$where" "$3" "$hits"
     status=1
   fi
 }
@@ -25,8 +29,29 @@ forbid sim 'Q|app/' 'Qt or app/'
 for folder in controls platform resources; do
   forbid $folder 'game/|app/|sim/' 'game/, app/ or sim/'
 done
-# game/ (and sim/ through it) may use platform/'s plain headers, never one that brings Qt.
-for header in $(grep -rhoE '#include *"platform/[^"]+"' game sim | sed 's/.*"\(.*\)"/\1/' | sort -u); do
-  forbid "$header" 'Q' 'Qt (game/ or sim/ includes it)'
+# A tool is a program of its own: no floor and no test builds on it. The tools, like the
+# program, build without the tests (BUILD_TESTING=OFF), so they never use the tests' code.
+for folder in machine game app sim controls platform resources tests; do
+  forbid $folder 'tools/' 'tools/'
+done
+for folder in machine game app sim controls platform resources tools; do
+  forbid $folder 'tests/' 'tests/'
+done
+
+# game/ (and sim/ through it) may use the plain headers beside the floors, such as
+# platform/SoundMode.h and resources/PictureIds.h, never one that brings Qt. Each header is
+# followed into the headers beside the floors that it includes in turn.
+beside() { # the headers of controls/, platform/ and resources/ that the given files include
+  grep -rhoE '#include *"(controls|platform|resources)/[^"]+"' "$@" | sed 's/.*"\(.*\)"/\1/' | sort -u
+}
+followed=
+next=$(beside game sim)
+while [ -n "$next" ]; do
+  for header in $next; do
+    forbid "$header" 'Q' 'Qt (game/ or sim/ includes it)'
+  done
+  followed=$(printf '%s\n%s\n' "$followed" "$next" | sort -u)
+  # shellcheck disable=SC2086
+  next=$(beside $next | grep -vxF "$followed")
 done
 exit $status

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "machine/CMachine.h"
+#include "machine/SymbolNames.h"
 
 TEST(CMachine, NewMachineHasItsStartValues)
 {
@@ -29,4 +32,21 @@ TEST(CMachine, MessageIsCutAt199Characters)
     longText[sizeof longText - 1] = '\0';
     m.SetMessage("%s", longText);
     EXPECT_EQ(std::strlen(m.message), 199u);
+}
+
+// A player who hears the pay line read out must be able to tell every symbol from the others.
+TEST(Symbols, EverySymbolHasANameOfItsOwn)
+{
+    auto distinct = [](const char* const* names, int count) {
+        std::set<std::string> seen;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_GT(std::strlen(names[i]), 0u) << i;
+            seen.insert(names[i]);
+        }
+        return static_cast<int>(seen.size());
+    };
+    EXPECT_EQ(distinct(baseSymbolNames, baseSymbolCount), baseSymbolCount);
+    EXPECT_EQ(distinct(upperSymbolNames, upperSymbolCount), upperSymbolCount);
+    EXPECT_STREQ(baseSymbolNames[Watermelon], "Sandía");
+    EXPECT_STREQ(upperSymbolNames[Spot], "Cofre");
 }

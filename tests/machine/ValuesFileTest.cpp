@@ -22,6 +22,7 @@
 
 #include "machine/CMachine.h"
 #include "machine/ValuesFile.h"
+#include "tests/support/WithoutRootOverride.h"
 
 namespace {
 
@@ -310,6 +311,42 @@ TEST_F(ValuesFile, ASaveThatCannotBeWrittenLeavesTheOldFile)
     LoadValues(loaded, path.c_str());
     EXPECT_EQ(loaded.bonus, 99);
     EXPECT_TRUE(loaded.VerifyValues());
+}
+
+// The folder of a values file is made with whatever is missing above it; when it cannot
+// be, the reason names the folder that could not be made, not the file that then is not
+// there.
+TEST_F(ValuesFile, TheFolderIsMadeOrTheFolderInTheWayIsNamed)
+{
+    const std::string deep = folder + "/state/kavrim/KRVMvalues.ram";
+    std::string why;
+    EXPECT_TRUE(MakeValuesFolder(deep.c_str(), &why)) << why;
+    EXPECT_TRUE(fs::is_directory(folder + "/state/kavrim"));
+    EXPECT_TRUE(MakeValuesFolder(deep.c_str(), &why)) << why;  // already there
+
+    Write("not a folder", folder + "/file");
+    fs::create_directory(folder + "/locked");
+    fs::permissions(folder + "/locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::string values;
+        std::string why;
+    };
+    const Case cases[] = {
+        {folder + "/file/kavrim/KRVMvalues.ram", "cannot make the folder " + folder + "/file: Not a directory"},
+        {folder + "/locked/kavrim/KRVMvalues.ram",
+         "cannot make the folder " + folder + "/locked/kavrim: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        bool made = true;
+        {
+            CWithoutRootOverride asAPlayer;
+            made = MakeValuesFolder(c.values.c_str(), &why);
+        }
+        EXPECT_FALSE(made);
+        EXPECT_EQ(why, c.why);
+    }
+    fs::permissions(folder + "/locked", fs::perms::owner_all);
 }
 
 TEST_F(ValuesFile, ARelativeNameIsSavedInTheCurrentFolder)

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every program of the tree answers --help with its usage and status 0, and refuses an
+# Every program of the tree answers --help with its usage (in the desktop's language) and status 0, and refuses an
 # unknown option with one line on the error output and status 2, without needing a display.
 # Usage: check-help.sh PROGRAM...
 status=0
@@ -15,7 +15,7 @@ for program in "$@"; do
   name=$(basename "$program")
   env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help >"$out" 2>"$err"
   code=$?
-  if [ $code -ne 0 ] || ! grep -qi "usage" "$out"; then
+  if [ $code -ne 0 ] || ! grep -qiE "^(usage|uso):" "$out"; then
     echo "$name --help: status $code, no usage on the standard output"
     status=1
   fi

@@ -5,7 +5,8 @@
 // kavrim-screenshots FOLDER: plays the real main window into each situation a player should
 // see (a win blinking, holds and nudges offered, a collect, the upper roll, the megapot,
 // the three features and their arrow-head messages) and saves a PNG of the window for
-// each, one as the payoff sound starts; then the guide and the meters window. For every situation it searches a seed on a bare copy of the machine, then seeds
+// each, one as the payoff sound starts; then the guide and the meters window, and the
+// window, its menus, the guide and the meters once more in English. For every situation it searches a seed on a bare copy of the machine, then seeds
 // Roll and presses the same handlers the buttons call, so the window reaches it for sure.
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -22,11 +26,12 @@
 #include "app/CGuideWindow.h"
 #include "app/CKavrimDlg.h"
 #include "app/CMetersWindow.h"
+#include "app/Language.h"
+#include "game/CSilentPresentation.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
 #include "platform/ToolArguments.h"
-#include "sim/CSilentPresentation.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ public:
     // What the tour steers and reads.
     using CKavrimDlg::Game;
     using CKavrimDlg::Machine;
+    using CKavrimDlg::MenuBar;
     using CKavrimDlg::ReelSpeed;
     using CKavrimDlg::Widgets;
     QString photoOfWaitedSound;  // the file to save the next time, then empty
@@ -143,6 +149,7 @@ int main(int argc, char** argv)
                                           0, 1);
     if (status >= 0) return status;
     QApplication app(argc, argv);
+    SpeakLanguage(QLocale(QLocale::Spanish));
     const QString out = argc > 1 ? QDir(argv[1]).absolutePath() : QDir::currentPath();
     QDir().mkpath(out);
 
@@ -229,6 +236,32 @@ int main(int argc, char** argv)
     shooter.Shoot("16-guide-whole", guide);
     dlg->OnMetersCommand();
     shooter.Shoot("17-meters", dlg->findChild<CMetersWindow*>());
+    dlg.reset();
+
+    // The window again in English: its menus, the guide and the counters in the player's
+    // language, the machine's own words as the cabinet prints them.
+    SpeakLanguage(QLocale(QLocale::English));
+    dlg = std::make_unique<CPhotographedDlg>(std::make_unique<CInstantFrameClock>());
+    dlg->show();
+    CShooter::Run(500);
+    dlg->StopTimer();
+    CShooter english(*dlg, out);
+    english.Shoot("18-window-english");
+    for (QAction* menu : dlg->MenuBar()->actions()) {
+        dlg->MenuBar()->setActiveAction(menu);
+        CShooter::Run(200);
+        const QString name = "19-menu-english-" + menu->text().remove('&').toLower();
+        english.Shoot(name.toUtf8().constData(), menu->menu());
+        menu->menu()->close();
+    }
+    dlg->OnGuideCommand();
+    guide = dlg->findChild<CGuideWindow*>();
+    english.Shoot("20-guide-english", guide);
+    const int englishHeight = static_cast<int>(guide->Browser()->document()->size().height());
+    guide->resize(guide->width(), guide->height() + englishHeight - guide->Browser()->viewport()->height());
+    english.Shoot("21-guide-whole-english", guide);
+    dlg->OnMetersCommand();
+    english.Shoot("22-meters-english", dlg->findChild<CMetersWindow*>());
 
     dlg.reset();
     return ok ? 0 : 1;

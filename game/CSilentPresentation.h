@@ -6,10 +6,11 @@
 
 #include "game/IPresentation.h"
 
-// The window for a machine nobody watches: it draws, plays and saves nothing and animates
-// nothing, so a spin ends at once, and says so (Shows), so the game does not even format
-// a message or work out a picture. It only remembers whether the game timer runs, which
-// the player needs to know to let a megapot or a feature run before pressing.
+// The window for a machine nobody watches (the simulator, and the seed searches of the tools
+// and the tests): it draws, plays and saves nothing and animates nothing, so a spin ends at
+// once, and says so (Shows), so the game does not even format a message or work out a
+// picture. It only remembers whether the game timer runs, which a player needs to know to
+// let a megapot or a feature run before pressing.
 class CSilentPresentation final : public IPresentation {
 public:
     bool timerRunning = false;
@@ -32,6 +33,6 @@ public:
     void EnablePlayButton(bool) override {}
     void EnableGameButtons(bool) override {}
     void SetReelButtonCaptions(const char*) override {}
-    // The simulator saves the machine itself at the end of a run, when asked to.
+    // Whoever needs the machine kept saves it: the simulator at the end of a run, when asked to.
     void SaveValues() override {}
 };

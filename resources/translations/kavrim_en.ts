@@ -1,0 +1,528 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Abajo</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>En medio</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Arriba</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Rodillo %1</source>
+        <translation>Reel %1</translation>
+    </message>
+    <message>
+        <source>Mensajes de la máquina</source>
+        <translation>Machine messages</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>Prize</translation>
+    </message>
+    <message>
+        <source>Créditos de bono</source>
+        <translation>Bonus credits</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <translation>Collected</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Lámpara %1 del megapot</source>
+        <translation>Megapot lamp %1</translation>
+    </message>
+    <message>
+        <source>Línea de pago</source>
+        <translation>Pay line</translation>
+    </message>
+    <message>
+        <source>Tablero superior</source>
+        <translation>Upper board</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Acerca de Mirvo Slot</source>
+        <translation>About Mirvo Slot</translation>
+    </message>
+    <message>
+        <source>Versión 1.2 (Julio 2002)</source>
+        <translation>Version 1.2 (July 2002)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CGuideWindow</name>
+    <message>
+        <source>Cómo se juega</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CKavrimDlg</name>
+    <message>
+        <source>Manipulación en valores internos</source>
+        <translation>The machine&apos;s stored counters have been tampered with</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar los contadores en %1</source>
+        <translation>The counters cannot be saved in %1</translation>
+    </message>
+    <message>
+        <source>Gracias por jugar!</source>
+        <translation>Thanks for playing!</translation>
+    </message>
+</context>
+<context>
+    <name>CMenus</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Contadores</source>
+        <translation>&amp;Counters</translation>
+    </message>
+    <message>
+        <source>&amp;Pantalla completa</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Ayuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Cómo se juega</source>
+        <translation>&amp;How to Play</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de Mirvo Slot</source>
+        <translation>&amp;About Mirvo Slot</translation>
+    </message>
+    <message>
+        <source>&amp;Sonido</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>&amp;Activado</source>
+        <translation>&amp;On</translation>
+    </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1%</translation>
+    </message>
+    <message>
+        <source>&amp;Tamaño</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Ajustado a la pantalla</source>
+        <translation>&amp;Fit to Screen</translation>
+    </message>
+</context>
+<context>
+    <name>CMetersWindow</name>
+    <message>
+        <source>Contadores</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Desde que la máquina empezó (archivo de valores)</source>
+        <translation>Since the machine was first started (values file)</translation>
+    </message>
+    <message>
+        <source>Jugadas</source>
+        <translation>Plays</translation>
+    </message>
+    <message>
+        <source>Dinero jugado</source>
+        <translation>Money played</translation>
+    </message>
+    <message>
+        <source>Dinero pagado</source>
+        <translation>Money paid out</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Créditos de bono</source>
+        <translation>Bonus credits</translation>
+    </message>
+    <message>
+        <source>Megapot</source>
+        <translation>Megapot</translation>
+    </message>
+    <message>
+        <source>Esta partida</source>
+        <translation>This session</translation>
+    </message>
+    <message>
+        <source>Archivo de valores</source>
+        <translation>Values file</translation>
+    </message>
+    <message>
+        <source>Guardado en</source>
+        <translation>Saved in</translation>
+    </message>
+    <message>
+        <source>Se puede guardar</source>
+        <translation>Can be saved</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no: los contadores no se guardan</source>
+        <translation>no: the counters are not being saved</translation>
+    </message>
+</context>
+<context>
+    <name>CNoticeStrip</name>
+    <message>
+        <source>Cerrar el aviso</source>
+        <translation>Close this notice</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeed</name>
+    <message>
+        <source>Configuración Velocidad</source>
+        <translation>Speed Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Velocidad Ruedas</source>
+        <translation>Reel Speed</translation>
+    </message>
+    <message>
+        <source>Lento</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Rápido</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Muy Rápido</source>
+        <translation>Very Fast</translation>
+    </message>
+    <message>
+        <source>Extra Rápido</source>
+        <translation>Extra Fast</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Mirvo Slot Machine, una máquina tragaperras de bar española.</source>
+        <translation>Mirvo Slot Machine, a Spanish bar-room fruit machine.</translation>
+    </message>
+    <message>
+        <source>Muestra esta ayuda y termina.</source>
+        <translation>Shows this help and ends.</translation>
+    </message>
+    <message>
+        <source>Muestra la versión y termina.</source>
+        <translation>Shows the version and ends.</translation>
+    </message>
+    <message>
+        <source>Guarda los contadores de la máquina en FILE.</source>
+        <translation>Keeps the machine&apos;s counters in FILE.</translation>
+    </message>
+    <message>
+        <source>Uso:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>[opciones]</source>
+        <translation>[options]</translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <source>Mirvo Slot es una máquina tragaperras de dos pantallas. Abajo está el &lt;b&gt;juego base&lt;/b&gt;: tres rodillos y una línea de pago. Arriba está el &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;: un tablero de tres por tres casillas que se juega con créditos de bono. La máquina paga de una banca que llenan las jugadas: decide cada jugada antes de que giren los rodillos, y nunca da un premio que su banca no pueda pagar.</source>
+        <translation>Mirvo Slot is a Spanish fruit machine with two games, one above the other. At the bottom is the &lt;b&gt;base game&lt;/b&gt;: three reels and one pay line. At the top is the &lt;b&gt;upper game&lt;/b&gt;, marked &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; on the cabinet: a three-by-three board played with bonus credits. The machine pays out of a bank that the plays fill up: it decides each play before the reels spin, and it never gives a prize its bank cannot pay.&lt;br&gt;The machine speaks Spanish, as it would in a Spanish bar: its buttons, meters and messages keep the words printed on the cabinet, and this guide explains them as they come up.</translation>
+    </message>
+    <message>
+        <source>La jugada y los contadores</source>
+        <translation>Plays and meters</translation>
+    </message>
+    <message>
+        <source>Cada jugada cuesta &lt;b&gt;%1&lt;/b&gt;, en el juego base y en el superior (que además gasta un crédito de bono). Los números rojos y verdes de la máquina son contadores:</source>
+        <translation>Each play costs &lt;b&gt;%1&lt;/b&gt;, in the base game and in the upper game (which also uses up one bonus credit). The red and green figures on the machine are its meters:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;GASTOS&lt;/b&gt;: lo jugado en esta partida, %1 por jugada.&lt;/li&gt;&lt;li&gt;&lt;b&gt;COBROS&lt;/b&gt;: lo cobrado en esta partida.&lt;/li&gt;&lt;li&gt;&lt;b&gt;PREMIO&lt;/b&gt; (bajo el tablero): el premio que espera a ser cobrado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;BONUS&lt;/b&gt;: los créditos de bono.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MEGAPOT&lt;/b&gt; (bajo las lámparas): el bote del megapot.&lt;/li&gt;&lt;li&gt;La línea de mensajes, entre los rodillos y los botones, dice lo que pasa.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;GASTOS&lt;/b&gt; (spent): what you have played this session, %1 a play.&lt;/li&gt;&lt;li&gt;&lt;b&gt;COBROS&lt;/b&gt; (collected): what you have collected this session.&lt;/li&gt;&lt;li&gt;&lt;b&gt;PREMIO&lt;/b&gt; (prize, under the board): the prize waiting to be collected.&lt;/li&gt;&lt;li&gt;&lt;b&gt;BONUS&lt;/b&gt;: your bonus credits.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MEGAPOT&lt;/b&gt; (under the lamps): the megapot jackpot.&lt;/li&gt;&lt;li&gt;The message line, between the reels and the buttons, tells you what is going on, in Spanish.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Las cifras de siempre (jugadas, dinero jugado y pagado, la banca) están en &lt;i&gt;Opciones › Contadores&lt;/i&gt;. Al pasar el puntero sobre un contador o un botón, la máquina dice qué es.</source>
+        <translation>The all-time figures (plays, money played and paid out, the bank) are under &lt;i&gt;Options › Counters&lt;/i&gt;. Rest the pointer on a meter or a button and the machine tells you what it is.</translation>
+    </message>
+    <message>
+        <source>La línea de pago</source>
+        <translation>The pay line</translation>
+    </message>
+    <message>
+        <source>Pulse &lt;b&gt;JUGAR&lt;/b&gt;: los tres rodillos giran y se paran de izquierda a derecha. Paga la fila del centro, la línea de pago, cuando muestra tres símbolos iguales:</source>
+        <translation>Press &lt;b&gt;JUGAR&lt;/b&gt; (play): the three reels spin and stop from left to right. The middle row, the pay line, pays when it shows three of a kind:</translation>
+    </message>
+    <message>
+        <source>Cada %1 campana en la línea de pago da un crédito de bono; tres campanas dan %2, pero ningún premio.</source>
+        <translation>Each bell %1 on the pay line gives one bonus credit; three bells give %2, but no prize.</translation>
+    </message>
+    <message>
+        <source>Retenciones y avances</source>
+        <translation>Holds and nudges</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RETENCION&lt;/b&gt;: tras una línea perdedora con dos símbolos iguales, la máquina puede ofrecer retenciones; los tres botones bajo los rodillos dicen entonces RETENCION. Pulse el botón de cada rodillo que quiera conservar (suena al retenerlo) y después &lt;b&gt;JUGAR&lt;/b&gt;: los demás rodillos giran una vez más, gratis.</source>
+        <translation>&lt;b&gt;RETENCION&lt;/b&gt; (hold): after a losing line with two symbols alike, the machine may offer holds; the three buttons under the reels then read RETENCION. Press the button of each reel you want to keep (it sounds as it holds) and then &lt;b&gt;JUGAR&lt;/b&gt;: the other reels spin once more, free.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AVANCE&lt;/b&gt;: a veces la máquina ofrece avances; el mensaje dice &lt;b&gt;AVANCES n&lt;/b&gt;, los que quedan, y los botones dicen AVANCE. Cada pulsación baja su rodillo una fila. Si ve un premio encima de la línea de pago, bájelo con los rodillos que lo necesitan; un avance mal dado lo pierde. &lt;b&gt;JUGAR&lt;/b&gt; o &lt;b&gt;COBRAR&lt;/b&gt; terminan los avances.</source>
+        <translation>&lt;b&gt;AVANCE&lt;/b&gt; (nudge): sometimes the machine offers nudges; the message reads &lt;b&gt;AVANCES n&lt;/b&gt;, the number left, and the buttons read AVANCE. Each press moves its reel down one row. If you see a win just above the pay line, bring it down with the reels that need it; a wasted nudge can lose it. &lt;b&gt;JUGAR&lt;/b&gt; or &lt;b&gt;COBRAR&lt;/b&gt; ends the nudges.</translation>
+    </message>
+    <message>
+        <source>Cobrar o doblar</source>
+        <translation>Collect or gamble</translation>
+    </message>
+    <message>
+        <source>Un premio no se paga solo. Mientras se muestra, elija:</source>
+        <translation>A prize is not paid by itself. While it is showing, choose:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; lo paga: el mensaje dice «COBRA!», suena la caja y COBROS sube.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUGAR&lt;/b&gt; lo dobla en la escalera de premios: si gana, el premio sube un peldaño; si pierde, se convierte en créditos de bono.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; (collect) pays it: the message reads “COBRA!” (collect!), the coins ring and COBROS goes up.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUGAR&lt;/b&gt; gambles it on the prize ladder: win, and the prize climbs one rung; lose, and it turns into bonus credits.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>La tabla de premios, a la derecha de los rodillos, parpadea entre lo que da ganar (el peldaño siguiente, en rojo) y lo que da perder (BONUS):</source>
+        <translation>The prize panel, to the right of the reels, flashes between what a win gives (the next rung, in red) and what a loss gives (BONUS):</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;&lt;tr&gt;&lt;th&gt;premio&lt;/th&gt;&lt;th&gt;si gana&lt;/th&gt;&lt;th&gt;probabilidad&lt;/th&gt;&lt;th&gt;si pierde&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;&lt;tr&gt;&lt;th&gt;prize&lt;/th&gt;&lt;th&gt;if you win&lt;/th&gt;&lt;th&gt;chance&lt;/th&gt;&lt;th&gt;if you lose&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 créditos</source>
+        <translation>%1 credits</translation>
+    </message>
+    <message>
+        <source>La escalera sube solo mientras la banca puede pagar el peldaño. Con más de %1 créditos de bono no se puede doblar: el premio se cobra en el acto («NO SE PUEDE DOBLAR [COBRA EL RESTO]»).</source>
+        <translation>The ladder only climbs while the bank can pay the next rung. With more than %1 bonus credits you cannot gamble: the prize is collected at once (“NO SE PUEDE DOBLAR [COBRA EL RESTO]”, no gamble, collect the rest).</translation>
+    </message>
+    <message>
+        <source>El juego superior</source>
+        <translation>The upper game</translation>
+    </message>
+    <message>
+        <source>Los &lt;b&gt;créditos de bono&lt;/b&gt; (BONUS) se ganan con las campanas de la línea de pago, al perder una doblada y al cambiar pasos de un premio superior. Cada uno es una jugada del juego superior.</source>
+        <translation>&lt;b&gt;Bonus credits&lt;/b&gt; (BONUS) come from bells on the pay line, from lost gambles and from trading in steps of an upper-game prize. Each one is a play of the upper game.</translation>
+    </message>
+    <message>
+        <source>Con créditos de bono y el juego base parado, pulse &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;: gasta un crédito, cuenta como una jugada de %1 y el tablero gira. Paga cada línea completa de tres símbolos iguales: las tres filas y las dos diagonales, %2 líneas en total.</source>
+        <translation>With bonus credits and the base game at rest, press &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; (upper game): it uses up one credit, counts as a %1 play, and the board spins. Every complete line of three of a kind pays: the three rows and the two diagonals, %2 lines in all.</translation>
+    </message>
+    <message>
+        <source>una sorpresa</source>
+        <translation>a surprise</translation>
+    </message>
+    <message>
+        <source>el megapot</source>
+        <translation>the megapot</translation>
+    </message>
+    <message>
+        <source>Una línea de %1 o de %2 paga %3 por cada línea completa: hasta %4 líneas, %5.</source>
+        <translation>A line of %1 or of %2 pays %3 for each complete line: up to %4 lines, %5.</translation>
+    </message>
+    <message>
+        <source>Los premios del juego superior se pagan en &lt;b&gt;pasos de %1&lt;/b&gt;. Con un premio en espera:</source>
+        <translation>Upper-game prizes are paid in &lt;b&gt;steps of %1&lt;/b&gt;. With a prize waiting:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; paga un paso en cada pulsación.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; cambia un paso por %1 créditos de bono («GANE BONUS!»); a veces, en cambio, añade un paso («DOBLA»).&lt;/li&gt;&lt;li&gt;Con más de %2 créditos de bono, lo que queda se paga todo de una vez.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;COBRAR&lt;/b&gt; pays one step at each press.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; trades one step for %1 bonus credits (“GANE BONUS!”, bonus won); sometimes it adds a step instead (“DOBLA”, doubled).&lt;/li&gt;&lt;li&gt;With more than %2 bonus credits, whatever is left is paid all at once.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>El megapot</source>
+        <translation>The megapot</translation>
+    </message>
+    <message>
+        <source>Una línea de %1 pone en marcha el megapot: el bote (MEGAPOT) puede crecer, y una luz corre por las cinco lámparas de la izquierda del tablero %2 %3. Sobre cada lámpara, una cifra dice lo que vale. Pulse &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; para parar la luz:</source>
+        <translation>A line of %1 starts the megapot: the jackpot (MEGAPOT) may grow, and a light runs along the five lamps to the left of the board %2 %3. A figure above each lamp says what it is worth. Press &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt; to stop the light:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;una lámpara que vale &lt;i&gt;n&lt;/i&gt; paga &lt;i&gt;n&lt;/i&gt; × %1 (1 paga %1, 2 paga %2);&lt;/li&gt;&lt;li&gt;una lámpara que vale 0 paga &lt;b&gt;el megapot entero&lt;/b&gt; si el bote llega a %3; si no, la luz pasa a la última lámpara, que paga lo que vale.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;a lamp worth &lt;i&gt;n&lt;/i&gt; pays &lt;i&gt;n&lt;/i&gt; × %1 (1 pays %1, 2 pays %2);&lt;/li&gt;&lt;li&gt;a lamp worth 0 pays &lt;b&gt;the whole megapot&lt;/b&gt; if the jackpot has reached %3; if not, the light moves on to the last lamp, which pays what it is worth.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>El premio se cobra en pasos de %1, como todos los del juego superior. El bote se guarda de una partida a otra.</source>
+        <translation>The prize is collected in steps of %1, like every upper-game prize. The jackpot is kept from one session to the next.</translation>
+    </message>
+    <message>
+        <source>Las sorpresas</source>
+        <translation>The surprises</translation>
+    </message>
+    <message>
+        <source>Una línea de %1 trae una sorpresa: suena la música de la sorpresa y empieza uno de tres juegos, que se juegan con &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;:</source>
+        <translation>A line of %1 brings a surprise: the surprise tune plays and one of three games begins, all played with &lt;b&gt;JUEGO SUPERIOR&lt;/b&gt;:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;CAZA EL PREMIO&lt;/b&gt;: las casillas se encienden al azar; al pulsar, se descubre una casilla escondida y paga su símbolo (%1 %2, %3 %4, %5 %6, %7 o %8 %9), o pone en marcha el megapot si esconde %10.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ENCIENDE LA LINEA&lt;/b&gt;: el tablero se llena de %8 y las líneas parpadean una tras otra. Cada pulsación intenta encender la línea que parpadea; el último intento de cada línea siempre acierta mientras queden líneas por ganar. Cada línea encendida vale %11, hasta %12 líneas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MULTIPLICA&lt;/b&gt;: la línea de mensajes muestra un factor (de 1 a %13) por una cantidad que cambia sin parar (de %11 a %14). Al pulsar, se para y paga el producto.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;CAZA EL PREMIO&lt;/b&gt; (hunt the prize): the squares light up at random; press, and a hidden square is revealed and pays its symbol (%1 %2, %3 %4, %5 %6, %7 or %8 %9), or starts the megapot if it hides %10.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ENCIENDE LA LINEA&lt;/b&gt; (light the line): the board fills with %8 and the lines flash one after another. Each press tries to light the flashing line; the last try on each line always succeeds while there are lines still to win. Each lit line is worth %11, up to %12 lines.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MULTIPLICA&lt;/b&gt; (multiply): the message line shows a factor (1 to %13) times an amount that keeps changing (%11 to %14). Press, and it stops and pays the product.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Lo ganado en una sorpresa se cobra en pasos de %1.</source>
+        <translation>Surprise winnings are collected in steps of %1.</translation>
+    </message>
+    <message>
+        <source>El teclado</source>
+        <translation>The keyboard</translation>
+    </message>
+    <message>
+        <source>Cómo se juega</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; y las &lt;b&gt;flechas&lt;/b&gt; pasan de un botón a otro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsan el botón marcado.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; termina la partida en el acto, sin despedida; cerrar la ventana se despide con «Gracias por jugar!».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt;, o &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada, abre los menús.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; abre esta guía, que puede quedarse abierta junto a la máquina.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and the &lt;b&gt;arrow keys&lt;/b&gt; move from one button to the next.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the highlighted button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Escape&lt;/b&gt; ends the session at once, without a goodbye; closing the window says “Thanks for playing!”.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F10&lt;/b&gt;, or &lt;b&gt;Alt&lt;/b&gt; with the underlined letter, opens the menus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; opens this guide, which can stay open beside the machine.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Con un lector de pantalla</source>
+        <translation>With a screen reader</translation>
+    </message>
+    <message>
+        <source>La máquina se juega también con un lector de pantalla, como Orca en GNOME. Inicie la máquina como siempre: Qt activa la accesibilidad en cuanto hay un lector de pantalla en marcha. Se juega con el teclado, como arriba.</source>
+        <translation>The machine can also be played with a screen reader, such as Orca on GNOME. Start the game as usual: Qt turns accessibility on as soon as a screen reader is running. Play with the keyboard, as above.</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;Cada botón dice su nombre: JUGAR, COBRAR, JUEGO SUPERIOR y «Rodillo 1» a «Rodillo 3», con RETENCION o AVANCE cuando la máquina los ofrece.&lt;/li&gt;&lt;li&gt;Cada contador es un texto con su nombre: «Gastos», «Cobros», «Premio», «Créditos de bono», «Megapot», «Lámpara 1 del megapot» a «Lámpara 5 del megapot» y «Mensajes de la máquina», que dice lo que pasa. Se leen sin dejar los botones, con la revisión plana del lector (en Orca, 7, 8 y 9 del teclado numérico; en un portátil, Bloq Mayús con U, I y O). Cuando un contador cambia, el lector recibe su texto nuevo.&lt;/li&gt;&lt;li&gt;«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas del tablero, fila por fila, cuando el tablero se para.&lt;/li&gt;&lt;li&gt;Un aviso que aparece bajo el menú (los contadores no se pueden guardar) se lee al aparecer.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Every button says its name: JUGAR (play), COBRAR (collect), JUEGO SUPERIOR (upper game) and “Reel 1” to “Reel 3”, with RETENCION (hold) or AVANCE (nudge) when the machine offers them.&lt;/li&gt;&lt;li&gt;Every meter is a text with its name: “Played”, “Collected”, “Prize”, “Bonus credits”, “Megapot”, “Megapot lamp 1” to “Megapot lamp 5” and “Machine messages”, which says what is happening. They are read without leaving the buttons, with the screen reader’s flat review (in Orca, 7, 8 and 9 on the numeric keypad; on a laptop, Caps Lock with U, I and O). When a meter changes, the screen reader is sent its new text.&lt;/li&gt;&lt;li&gt;“Pay line” says the three symbols on the pay line, left to right, when the reels stop; “Upper board”, the board’s nine squares, row by row, when the board stops.&lt;/li&gt;&lt;li&gt;A notice that appears under the menu (the counters cannot be kept) is read as it appears.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyText</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTip</name>
+    <message>
+        <source>Lámpara %1 del megapot, vale %2: paga %3</source>
+        <translation>Megapot lamp %1, worth %2: pays %3</translation>
+    </message>
+    <message>
+        <source>Lámpara %1 del megapot, vale 0: paga el megapot entero (%2)</source>
+        <translation>Megapot lamp %1, worth 0: pays the whole megapot (%2)</translation>
+    </message>
+    <message>
+        <source>Lámpara %1 del megapot, vale 0: el megapot aún no llega a %2; la luz pasa a la última lámpara</source>
+        <translation>Megapot lamp %1, worth 0: the megapot has not reached %2 yet; the light moves on to the last lamp</translation>
+    </message>
+    <message>
+        <source>Jugar: una jugada, o doblar el premio que se muestra</source>
+        <translation>JUGAR (play): one play, or gamble the prize showing</translation>
+    </message>
+    <message>
+        <source>Cobrar el premio (un premio superior, de paso en paso)</source>
+        <translation>COBRAR (collect): collect the prize (an upper-game prize one step at a time)</translation>
+    </message>
+    <message>
+        <source>Rodillo %1: retenerlo o avanzarlo cuando la máquina lo ofrece</source>
+        <translation>Reel %1 (RETENCION, AVANCE): hold or nudge it when the machine offers</translation>
+    </message>
+    <message>
+        <source>Juego superior: jugar un crédito de bono, cambiar un paso por créditos o parar una sorpresa</source>
+        <translation>JUEGO SUPERIOR (upper game): play a bonus credit, trade a step for credits, or stop a surprise</translation>
+    </message>
+    <message>
+        <source>Mensajes de la máquina</source>
+        <translation>The machine&apos;s messages</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>PREMIO: the prize</translation>
+    </message>
+    <message>
+        <source>Megapot</source>
+        <translation>MEGAPOT: the megapot jackpot</translation>
+    </message>
+    <message>
+        <source>Créditos de bono</source>
+        <translation>BONUS: bonus credits</translation>
+    </message>
+    <message>
+        <source>Cobros: lo cobrado en esta partida</source>
+        <translation>COBROS (collected): what you have collected this session</translation>
+    </message>
+    <message>
+        <source>Gastos: lo jugado en esta partida</source>
+        <translation>GASTOS (spent): what you have played this session</translation>
+    </message>
+</context>
+</TS>
