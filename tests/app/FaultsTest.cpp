@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -209,7 +211,9 @@ TEST_F(FaultsTest, AFailedSaveGivesTheFoldersReason)
         PlayRounds(3);
     }
     qputenv("XDG_STATE_HOME", previousState);
-    const QString why = "cannot make the folder " + readOnly + "/kavrim: Permission denied";
+    // The reason in the words of the system's messages, whatever language they are in.
+    const QString why =
+        "cannot make the folder " + readOnly + "/kavrim: " + QString::fromLocal8Bit(std::strerror(EACCES));
     ASSERT_EQ(valuesWarnings.size(), 1);
     EXPECT_TRUE(valuesWarnings[0].endsWith(why)) << valuesWarnings[0].toStdString();
     EXPECT_TRUE(NoticeShown());
@@ -263,8 +267,8 @@ TEST_F(FaultsTest, AFolderWhereNoLockCanBeMadeIsToldAtTheStart)
         ASSERT_EQ(guard.Claim(), CInstanceGuard::Start::NoLock);
         OpenWatchingForBoxes(values, &guard);
         EXPECT_TRUE(NoticeShown());
-        EXPECT_EQ(dlg->NoticeStrip()->toolTip(),
-                  values + ": no lock can be made in " + readOnly + ": Permission denied");
+        EXPECT_EQ(dlg->NoticeStrip()->toolTip(), values + ": no lock can be made in " + readOnly + ": " +
+                                                     QString::fromLocal8Bit(std::strerror(EACCES)));
         PlayRounds(5);
     }
     EXPECT_GT(dlg->Machine().totalPlays, 0);
