@@ -156,6 +156,7 @@ struct Start {
     double processorMs = NAN;                        // the processor time it had used by then
     double residentMb = NAN;                         // its resident memory a second later, while the greeting runs
     double idleTicks = NAN;                          // processor ticks in 10 s once the start's animation is over
+    double idleResidentMb = NAN;                     // its resident memory then, with what it loaded meanwhile
     std::vector<std::pair<QString, double>> stages;  // kavrim.start's stages, in ms, in order
 };
 
@@ -230,13 +231,14 @@ Start RunOnce(const QString& program, const QProcessEnvironment& environment, bo
         QThread::msleep(1000);
         start.residentMb = ResidentMb(pid);
         if (measureIdle) {
-            // The greeting, the reels' first spin two seconds after it, and the sound's
-            // output let go of are all over well before this.
+            // The greeting, the reels' first spin two seconds after it, the sound library
+            // loaded after that and the sound's output let go of are all over by now.
             QThread::msleep(15000);
             const long long before = ProcessorTicks(pid);
             QThread::msleep(10000);
             const long long after = ProcessorTicks(pid);
             if (before >= 0 && after >= 0) start.idleTicks = static_cast<double>(after - before);
+            start.idleResidentMb = ResidentMb(pid);
         }
     }
     process.terminate();
@@ -278,13 +280,14 @@ void StartAgainstBareWindow(benchmark::State& state)
     }
     const double bareTime = Median(bare, &Start::onScreenMs);
     const double bareMemory = Median(bare, &Start::residentMb);
-    std::printf("\n%d rounds, medians         %12s %12s %12s %12s\n", rounds, "on screen", "processor", "resident",
-                "idle ticks");
+    std::printf("\n%d rounds, medians         %12s %12s %12s %12s %14s\n", rounds, "on screen", "processor", "resident",
+                "idle ticks", "resident idle");
     for (const auto& [name, starts] : {std::pair{"bare window", &bare}, std::pair{"kavrim, first start", &first},
                                        std::pair{"kavrim, later starts", &later}})
-        std::printf("%-26s %9.0f ms %9.0f ms %9.1f MB %8.0f/10 s\n", name, Median(*starts, &Start::onScreenMs),
-                    Median(*starts, &Start::processorMs), Median(*starts, &Start::residentMb),
-                    Median(*starts, &Start::idleTicks));
+        std::printf("%-26s %9.0f ms %9.0f ms %9.1f MB %8.0f/10 s %11.1f MB\n", name,
+                    Median(*starts, &Start::onScreenMs), Median(*starts, &Start::processorMs),
+                    Median(*starts, &Start::residentMb), Median(*starts, &Start::idleTicks),
+                    Median(*starts, &Start::idleResidentMb));
     const double timeFirst = Median(first, &Start::onScreenMs) / bareTime;
     const double timeLater = Median(later, &Start::onScreenMs) / bareTime;
     const double memoryFirst = Median(first, &Start::residentMb) / bareMemory;
