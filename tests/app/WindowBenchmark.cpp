@@ -97,6 +97,8 @@ void SpinAll(benchmark::State& state)
 }
 BENCHMARK(SpinAll)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+constexpr int greetingMilliseconds = 10000;
+
 // The idle window once the greeting has settled: the share of one core it keeps using.
 void IdleWindow(benchmark::State& state)
 {
@@ -104,7 +106,9 @@ void IdleWindow(benchmark::State& state)
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
     dlg.Timer().stop();
-    Idle(qEnvironmentVariableIntValue("IDLE_WAIT"));
+    // The greeting's letters settle on the message line's own timer within some seven
+    // seconds; what is measured is the window after it, as a player leaves it.
+    Idle(greetingMilliseconds);
     double busy = 0, wall = 0;
     for (auto _ : state) {
         const double cpu = ProcessorSeconds();
@@ -317,6 +321,11 @@ BENCHMARK(StartAgainstBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The windows measured here keep their counters and their picture cache in scratch
+    // folders, never in the home folder of whoever runs the benchmark.
+    QTemporaryDir state, cache;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QApplication app(argc, argv);
     // The window reads and writes its values file in the current folder: use a scratch one.
     QTemporaryDir folder;
