@@ -445,6 +445,10 @@ void CKavrimDlg::EnableGameButtons(bool enable)
     for (QPushButton* button :
          {ui.playButton, ui.upperButton, ui.collectButton, ui.reel1Button, ui.reel2Button, ui.reel3Button})
         button->setEnabled(enable);
+    // The machine is ready to play once the start's spin is over: the sound library is
+    // loaded aside then, so that the first press sounds as soon as it always did, and the
+    // start neither waits for it nor holds it while the greeting runs.
+    if (enable) sound.LoadLibraryAside();
 }
 
 void CKavrimDlg::SetReelButtonCaptions(const char* caption)

@@ -20,7 +20,9 @@ constexpr int gapAfterMenus = 12;
 
 }  // namespace
 
-CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar), bar(bar)
+// A sibling of the bar, drawn over it, rather than its child: a screen reader sees only the
+// menus among the bar's children, and would never find the alert.
+CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar->parentWidget()), bar(bar)
 {
     setObjectName("noticeStrip");
     setAutoFillBackground(true);
@@ -78,20 +80,34 @@ void CNoticeStrip::Tell(const QString& told, const QString& where, const QString
     setAccessibleName(Text());
     setToolTip(details);  // the whole place is in the details
     FitText();
-    if (dismissed) return;
-    Place();
-    show();
-    raise();
+    telling = true;
+    ShowIfDue();
 }
 
 void CNoticeStrip::Withdraw()
 {
-    hide();
+    telling = false;
+    ShowIfDue();
+}
+
+// Shown while there is something to tell that the player has not closed, and only with the
+// bar: in full screen the bar is hidden, and the strip with it.
+void CNoticeStrip::ShowIfDue()
+{
+    const bool due = telling && !dismissed && !bar->isHidden();
+    if (due) {
+        Place();
+        raise();
+    }
+    setVisible(due);
 }
 
 bool CNoticeStrip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == bar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) Place();
+    if (watched != bar) return false;
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::LayoutRequest)
+        Place();
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) ShowIfDue();
     return false;
 }
 
@@ -106,7 +122,7 @@ void CNoticeStrip::Place()
     int left = 0;
     for (QAction* menu : bar->actions()) left = std::max(left, bar->actionGeometry(menu).right() + 1);
     left += gapAfterMenus;
-    setGeometry(left, 0, std::max(0, bar->width() - left), bar->height());
+    setGeometry(QRect(bar->pos() + QPoint(left, 0), QSize(std::max(0, bar->width() - left), bar->height())));
 }
 
 void CNoticeStrip::FitText()

@@ -44,6 +44,7 @@ private:
     // Takes the bar's room right of its menus.
     void Place();
     void FitText();
+    void ShowIfDue();
 
     QMenuBar* bar;
     QLabel* icon;
@@ -51,5 +52,6 @@ private:
     QToolButton* closeButton;
     QString text;
     QString place;
+    bool telling = false;
     bool dismissed = false;
 };

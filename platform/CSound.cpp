@@ -97,8 +97,14 @@ CSound::CSound()
 
 CSound::~CSound()
 {
+    if (libraryLoader.joinable()) libraryLoader.join();
     CloseOutput();
     StopAudio();
+}
+
+void CSound::LoadLibraryAside()
+{
+    if (!libraryLoader.joinable()) libraryLoader = std::thread([]() { SoundLibrary(); });
 }
 
 bool CSound::OpenOutput()

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QLoggingCategory>
@@ -41,6 +42,9 @@ public:
     // Replaces the sound playing. Sync returns when the sound has ended; Loop repeats it
     // until stopped or replaced. A file that cannot be found or read plays nothing.
     void Play(const char* file, Mode mode);
+    // Loads the sound library (platform/SoundLibrary.h) on a thread of its own, so that the
+    // first sound finds it there; the first Play loads it otherwise.
+    void LoadLibraryAside();
     void Stop();
 
     // The player's choices: sound on or off, and its volume in percent. Off, every sound
@@ -94,5 +98,6 @@ private:
     std::chrono::steady_clock::time_point lastFailure{};
     bool failedBefore = false;
     QTimer closeTimer;
+    std::thread libraryLoader;
     std::map<std::string, std::unique_ptr<Wave>> waves;  // kept for the life of the window
 };

@@ -8,7 +8,6 @@
 #include "resources/BadgeArt.h"
 #include "resources/LightsArt.h"
 #include "resources/PayPanelArt.h"
-#include "resources/PictureCache.h"
 #include "resources/PictureIds.h"
 #include "resources/PictureTable.h"
 #include "resources/SymbolArt.h"
@@ -67,15 +66,6 @@ QSize DeviceSize(const QSize& logical, qreal devicePixelRatio)
     return QSize(qCeil(logical.width() * devicePixelRatio - 0.001), qCeil(logical.height() * devicePixelRatio - 0.001));
 }
 
-QPixmap DrawIcon(int side)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    PaintIcon(painter, side);
-    return pixmap;
-}
-
 }  // namespace
 
 const std::vector<int>& PictureIds()
@@ -127,32 +117,4 @@ void ReleaseArt()
     settled = false;
     // What drawing took from the heap and gave back, back to the system.
     malloc_trim(0);
-}
-
-QIcon ApplicationIcon()
-{
-    std::vector<CachedPictureSize> sizes;
-    for (int side : {16, 20, 24, 32, 48, 64, 128, 256}) sizes.push_back({side, QSize(side, side)});
-    const QString path = PictureCacheFolder() + "/icon.cache";
-    const QString key = PictureCacheKey(1, 1) + ", icon";
-    std::vector<QPixmap> pixmaps;
-    if (auto reader = CPictureCacheReader::Open(path, key, sizes)) {
-        for (const CachedPictureSize& size : sizes) {
-            QImage image = reader->Read(size.id);
-            if (image.isNull()) break;
-            pixmaps.push_back(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
-        }
-    }
-    if (pixmaps.size() != sizes.size()) {
-        pixmaps.clear();
-        auto writer = CPictureCacheWriter::Create(path, key, sizes);
-        for (const CachedPictureSize& size : sizes) {
-            pixmaps.push_back(DrawIcon(size.id));
-            if (writer) writer->Add(size.id, pixmaps.back().toImage());
-        }
-        if (writer) writer->Finish();
-    }
-    QIcon icon;
-    for (const QPixmap& pixmap : pixmaps) icon.addPixmap(pixmap);
-    return icon;
 }

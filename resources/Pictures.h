@@ -32,8 +32,9 @@ QPixmap RenderPicture(int id, qreal devicePixelRatio);
 // The size in device pixels RenderPicture draws the picture at.
 QSize RenderedPictureSize(int id, qreal devicePixelRatio);
 
-// The application icon (picture 128) at every size from 16 to 256 pixels: from the picture
-// cache, or drawn (and kept there).
+// The application icon (picture 128) at every size from 16 to 256 pixels. Each is read from
+// the picture cache when it is asked for (drawn, and kept there, when it is not in it), so
+// that no window holds the icon's pixmaps in memory.
 QIcon ApplicationIcon();
 
 // Lets go of the parsed art sources and the lettering font once the pictures are drawn, and

@@ -49,6 +49,12 @@ void CollectValuesWarnings(QtMsgType type, const QMessageLogContext& context, co
         valuesWarnings << text;
 }
 
+// "Permission denied", in the language the system speaks to the test.
+QString PermissionDenied()
+{
+    return QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
 // The surroundings fail the machine: its folder, its values file, its sounds. The game goes
 // on; when its counters cannot be kept, the player is told once, in the window, and the log
 // says why.
@@ -190,10 +196,18 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         QTest::qWait(20);
         EXPECT_EQ(dlg->size(), windowSize);
         EXPECT_EQ(dlg->Surface()->mapTo(dlg.get(), QPoint()), machineAt);
+        const QRect inBar = dlg->NoticeStrip()->geometry().translated(-dlg->MenuBar()->pos());
         for (QAction* menu : dlg->MenuBar()->actions())
-            EXPECT_LT(dlg->MenuBar()->actionGeometry(menu).right(), dlg->NoticeStrip()->x());
-        EXPECT_LE(dlg->NoticeStrip()->geometry().right(), dlg->MenuBar()->width());
+            EXPECT_LT(dlg->MenuBar()->actionGeometry(menu).right(), inBar.left());
+        EXPECT_LE(inBar.right(), dlg->MenuBar()->width());
+        EXPECT_EQ(inBar.top(), 0);
         EXPECT_EQ(valuesWarnings.size(), 1) << valuesWarnings.join('\n').toStdString();
+
+        // Full screen hides the menu bar, and the notice with it; back in the window, both return.
+        dlg->OnFullScreenCommand();
+        EXPECT_FALSE(NoticeShown());
+        dlg->OnFullScreenCommand();
+        EXPECT_TRUE(NoticeShown());
 
         // Closed by the player, it stays closed while the saves keep failing.
         QTest::mouseClick(dlg->NoticeStrip()->CloseButton(), Qt::LeftButton);
@@ -221,9 +235,7 @@ TEST_F(FaultsTest, AFailedSaveGivesTheFoldersReason)
         PlayRounds(3);
     }
     qputenv("XDG_STATE_HOME", previousState);
-    // The reason in the words of the system's messages, whatever language they are in.
-    const QString why =
-        "cannot make the folder " + readOnly + "/kavrim: " + QString::fromLocal8Bit(std::strerror(EACCES));
+    const QString why = "cannot make the folder " + readOnly + "/kavrim: " + PermissionDenied();
     ASSERT_EQ(valuesWarnings.size(), 1);
     EXPECT_TRUE(valuesWarnings[0].endsWith(why)) << valuesWarnings[0].toStdString();
     EXPECT_TRUE(NoticeShown());
@@ -277,8 +289,8 @@ TEST_F(FaultsTest, AFolderWhereNoLockCanBeMadeIsToldAtTheStart)
         ASSERT_EQ(guard.Claim(), CInstanceGuard::Start::NoLock);
         OpenWatchingForBoxes(values, &guard);
         EXPECT_TRUE(NoticeShown());
-        EXPECT_EQ(dlg->NoticeStrip()->toolTip(), values + ": no lock can be made in " + readOnly + ": " +
-                                                     QString::fromLocal8Bit(std::strerror(EACCES)));
+        EXPECT_EQ(dlg->NoticeStrip()->toolTip(),
+                  values + ": no lock can be made in " + readOnly + ": " + PermissionDenied());
         PlayRounds(5);
     }
     EXPECT_GT(dlg->Machine().totalPlays, 0);

@@ -235,7 +235,8 @@ TEST_F(InstanceTest, GamesOnTwoFilesRunSideBySide)
 
 // Two starts at the same moment on one values file, over and over: each time exactly one
 // keeps the file and plays, the other hands over without touching it, and the file holds
-// every play of the one that kept it, with the counters adding up.
+// every play of the one that kept it, with the counters adding up. The keeper stays until
+// it is called, so the two overlap however late the second gets going on a busy machine.
 TEST_F(InstanceRace, TwoRacingStartsLoseNoPlay)
 {
     // scripts/stress.sh asks for a long run through KAVRIM_RACES.
@@ -268,7 +269,7 @@ TEST_F(InstanceRace, TwoRacingStartsLoseNoPlay)
             keptTotal = std::stoi(match[2]);
             EXPECT_EQ(keptPlays, std::atoi(plays[n]));
         }
-        ASSERT_EQ(keepers, 1);
+        ASSERT_EQ(keepers, 1) << Out("racer0") << Out("racer1");
         CMachine after;
         ASSERT_EQ(LoadValues(after, values.c_str()), ValuesLoad::Read);
         ASSERT_TRUE(after.VerifyValues());

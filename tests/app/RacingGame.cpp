@@ -5,8 +5,9 @@
 // kavrim-racer FILE PLAYS: the game's own start on the values file FILE, its guard included,
 // for races of two starts on one file. A start that keeps the file plays PLAYS paid plays
 // through the real window (instant reels, no waiting on sounds), saving after each as the
-// game does, prints "kept: P plays, totalPlays T" and ends; a start that hands over to the
-// keeper prints nothing and ends, as kavrim does, with status 0.
+// game does, waits for the other start's call, prints "kept: P plays, totalPlays T" and
+// ends; a start that hands over to the keeper prints nothing and ends, as kavrim does, with
+// status 0.
 
 #include <unistd.h>
 
@@ -14,8 +15,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QDeadlineTimer>
 #include <QTest>
 
+#include "app/CInstanceGuard.h"
 #include "app/CKavrimApp.h"
 #include "machine/Roll.h"
 #include "platform/CInstantFrameClock.h"
@@ -32,6 +35,13 @@ public:
 protected:
     int RunWindow(CInstanceGuard& guard) override
     {
+        // Any other way to a window is a lost race: said so, for the test to show.
+        if (guard.Found() != CInstanceGuard::Start::Keep) {
+            std::printf("played without keeping the file: %s\n", qPrintable(guard.Problem()));
+            return 0;
+        }
+        bool called = false;
+        QObject::connect(&guard, &CInstanceGuard::comeForward, [&called]() { called = true; });
         CQuickSoundDlg dlg(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
         Attach(guard, dlg);
         dlg.show();
@@ -43,7 +53,12 @@ protected:
             if (PlayOneRound(dlg)) ++played;
             QCoreApplication::processEvents();  // where a second start's call is answered
         }
-        std::printf("kept: %d plays, totalPlays %d\n", played, dlg.Machine().totalPlays);
+        // The keeper stays until the other start has called it, so that the two overlap
+        // however late the other one gets going on a busy machine; half a minute at the most.
+        const QDeadlineTimer patience(30000);
+        while (!called && !patience.hasExpired()) QTest::qWait(10);
+        std::printf("kept: %d plays, totalPlays %d%s\n", played, dlg.Machine().totalPlays,
+                    called ? "" : ", never called");
         return 0;
     }
 };

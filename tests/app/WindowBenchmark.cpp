@@ -97,6 +97,8 @@ void SpinAll(benchmark::State& state)
 }
 BENCHMARK(SpinAll)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+constexpr int greetingMilliseconds = 10000;
+
 // The idle window once the greeting has settled: the share of one core it keeps using.
 void IdleWindow(benchmark::State& state)
 {
@@ -104,7 +106,9 @@ void IdleWindow(benchmark::State& state)
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
     dlg.Timer().stop();
-    Idle(3000);
+    // The greeting's letters settle on the message line's own timer within some seven
+    // seconds; what is measured is the window after it, as a player leaves it.
+    Idle(greetingMilliseconds);
     double busy = 0, wall = 0;
     for (auto _ : state) {
         const double cpu = ProcessorSeconds();
@@ -156,6 +160,7 @@ struct Start {
     double processorMs = NAN;                        // the processor time it had used by then
     double residentMb = NAN;                         // its resident memory a second later, while the greeting runs
     double idleTicks = NAN;                          // processor ticks in 10 s once the start's animation is over
+    double idleResidentMb = NAN;                     // its resident memory then, with what it loaded meanwhile
     std::vector<std::pair<QString, double>> stages;  // kavrim.start's stages, in ms, in order
 };
 
@@ -230,13 +235,14 @@ Start RunOnce(const QString& program, const QProcessEnvironment& environment, bo
         QThread::msleep(1000);
         start.residentMb = ResidentMb(pid);
         if (measureIdle) {
-            // The greeting, the reels' first spin two seconds after it, and the sound's
-            // output let go of are all over well before this.
+            // The greeting, the reels' first spin two seconds after it, the sound library
+            // loaded after that and the sound's output let go of are all over by now.
             QThread::msleep(15000);
             const long long before = ProcessorTicks(pid);
             QThread::msleep(10000);
             const long long after = ProcessorTicks(pid);
             if (before >= 0 && after >= 0) start.idleTicks = static_cast<double>(after - before);
+            start.idleResidentMb = ResidentMb(pid);
         }
     }
     process.terminate();
@@ -278,13 +284,14 @@ void StartAgainstBareWindow(benchmark::State& state)
     }
     const double bareTime = Median(bare, &Start::onScreenMs);
     const double bareMemory = Median(bare, &Start::residentMb);
-    std::printf("\n%d rounds, medians         %12s %12s %12s %12s\n", rounds, "on screen", "processor", "resident",
-                "idle ticks");
+    std::printf("\n%d rounds, medians         %12s %12s %12s %12s %14s\n", rounds, "on screen", "processor", "resident",
+                "idle ticks", "resident idle");
     for (const auto& [name, starts] : {std::pair{"bare window", &bare}, std::pair{"kavrim, first start", &first},
                                        std::pair{"kavrim, later starts", &later}})
-        std::printf("%-26s %9.0f ms %9.0f ms %9.1f MB %8.0f/10 s\n", name, Median(*starts, &Start::onScreenMs),
-                    Median(*starts, &Start::processorMs), Median(*starts, &Start::residentMb),
-                    Median(*starts, &Start::idleTicks));
+        std::printf("%-26s %9.0f ms %9.0f ms %9.1f MB %8.0f/10 s %11.1f MB\n", name,
+                    Median(*starts, &Start::onScreenMs), Median(*starts, &Start::processorMs),
+                    Median(*starts, &Start::residentMb), Median(*starts, &Start::idleTicks),
+                    Median(*starts, &Start::idleResidentMb));
     const double timeFirst = Median(first, &Start::onScreenMs) / bareTime;
     const double timeLater = Median(later, &Start::onScreenMs) / bareTime;
     const double memoryFirst = Median(first, &Start::residentMb) / bareMemory;
@@ -314,6 +321,11 @@ BENCHMARK(StartAgainstBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The windows measured here keep their counters and their picture cache in scratch
+    // folders, never in the home folder of whoever runs the benchmark.
+    QTemporaryDir state, cache;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QApplication app(argc, argv);
     // The window reads and writes its values file in the current folder: use a scratch one.
     QTemporaryDir folder;

@@ -226,18 +226,23 @@ TEST_F(PictureCache, OldScalesAreDropped)
     EXPECT_FALSE(files.contains("pictures-1x1.cache"));
 }
 
-// The icon is kept in the cache as well, and comes back from it as drawn.
+// The icon is kept in the cache as well: each size is read from it when asked for, and is the
+// size drawn.
 TEST_F(PictureCache, TheIconFromTheCacheIsTheDrawnOne)
 {
     const QByteArray previous = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", home.path().toLocal8Bit());
-    const QIcon drawn = ApplicationIcon();
+    const QIcon icon = ApplicationIcon();
+    std::map<int, QImage> drawn;
+    for (const QSize& size : icon.availableSizes()) drawn[size.width()] = icon.pixmap(size, 1.0).toImage();
     ASSERT_TRUE(QFile::exists(folder + "/icon.cache"));
-    const QIcon cached = ApplicationIcon();
+    const QIcon again = ApplicationIcon();
     qputenv("XDG_CACHE_HOME", previous);
-    for (int side : {16, 20, 24, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(cached.pixmap(QSize(side, side), 1.0).toImage() == drawn.pixmap(QSize(side, side), 1.0).toImage())
-            << side;
+    EXPECT_EQ(drawn.size(), 8u);
+    for (const auto& [side, image] : drawn) {
+        EXPECT_EQ(image.size(), QSize(side, side));
+        EXPECT_TRUE(again.pixmap(QSize(side, side), 1.0).toImage() == image) << side;
+    }
 }
 
 }  // namespace
