@@ -65,8 +65,10 @@ def find_window():
                     return True
         return False
 
-    if not pump(20, look):
-        fail("no window named 'Mirvo Slot Machine' on the accessibility bus within 20 s")
+    # Generous: a sanitized build on a busy machine starts slowly, and the window answers the
+    # bus only once its start-up spin is over.
+    if not pump(60, look):
+        fail("no window named 'Mirvo Slot Machine' on the accessibility bus within 60 s")
     return found[0]
 
 

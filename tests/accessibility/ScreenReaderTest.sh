@@ -74,10 +74,10 @@ stop_game() {
 }
 
 start_game "$work/KRVMvalues.ram"
-timeout 60 /usr/bin/python3 "$here/ScreenReaderCheck.py" || fail "the game does not read as it should (above)"
+timeout 150 /usr/bin/python3 "$here/ScreenReaderCheck.py" || fail "the game does not read as it should (above)"
 stop_game
 
 # A folder where the values file should be: the counters cannot be kept, and the notice says so.
 mkdir "$work/unusable"
 start_game "$work/unusable"
-timeout 30 /usr/bin/python3 "$here/ScreenReaderCheck.py" --notice || fail "the notice does not read as it should (above)"
+timeout 90 /usr/bin/python3 "$here/ScreenReaderCheck.py" --notice || fail "the notice does not read as it should (above)"
