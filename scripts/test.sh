@@ -44,20 +44,33 @@ source "$root/scripts/runs.sh"
 sanitizer_options
 fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-30}
 mkdir -p "$root/build-fuzz/artifacts"
-for target in $(fuzz_targets); do
-  program="$root/build-fuzz/bin/${target}_fuzz"
-  corpus="$root/build-fuzz/corpus/$target"
-  log="$root/build-fuzz/$target.log"
+# The targets run side by side, each for the same time, so the run takes one target's time.
+fuzz_run() {
+  local target=$1 options
+  local program="$root/build-fuzz/bin/${target}_fuzz" corpus="$root/build-fuzz/corpus/$target"
   mkdir -p "$corpus"
   mapfile -t options < <(fuzz_options "$target")
-  if ! "$program" "${options[@]}" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
-      -artifact_prefix="$root/build-fuzz/artifacts/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1; then
+  "$program" "${options[@]}" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
+    -artifact_prefix="$root/build-fuzz/artifacts/" "$corpus" "$root/tests/fuzz/corpus/$target" \
+    >"$root/build-fuzz/$target.log" 2>&1
+}
+declare -A fuzzing
+for target in $(fuzz_targets); do
+  fuzz_run "$target" &
+  fuzzing[$target]=$!
+done
+fuzz_failed=0
+for target in "${!fuzzing[@]}"; do
+  log="$root/build-fuzz/$target.log"
+  if wait "${fuzzing[$target]}"; then
+    echo "fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$log")"
+  else
     tail -n 80 "$log"
     echo "fuzz: $target failed, input kept in build-fuzz/artifacts" >&2
-    exit 1
+    fuzz_failed=1
   fi
-  echo "fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$log")"
 done
+((fuzz_failed == 0)) || exit 1
 
 stage "fuzz targets run"
 
