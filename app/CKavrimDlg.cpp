@@ -353,15 +353,17 @@ void CKavrimDlg::closeEvent(QCloseEvent* event)
 // as Escape does, at once and without a farewell; in full screen Escape only leaves it.
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Escape stops a replay; once stopped, it ends the window as always.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && replay && replay->Running()) {
-        replay->Stop();
-        return;
-    }
-    // In full screen, Escape is the way out of it, back to the window.
-    if (view.FullScreen() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        OnFullScreenCommand();
-        return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Escape stops a replay, then leaves full screen; only after that does it end the
+        // window, as always.
+        if (replay && replay->Running()) {
+            replay->Stop();
+            return;
+        }
+        if (view.FullScreen()) {
+            OnFullScreenCommand();
+            return;
+        }
     }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -33,7 +33,6 @@ public:
 
     // The whole text, its place unshortened.
     QString Text() const { return text.arg(place); }
-    bool Dismissed() const { return dismissed; }
     QToolButton* CloseButton() const { return closeButton; }
 
 protected:
