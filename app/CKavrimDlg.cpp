@@ -8,14 +8,13 @@
 #include <ctime>
 #include <utility>
 
-#include <functional>
-
 #include <QCloseEvent>
-#include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -26,8 +25,6 @@
 #include "app/CMetersWindow.h"
 #include "app/CNoticeStrip.h"
 #include "app/CSpeed.h"
-#include "app/CloseFade.h"
-#include "app/TitleRoom.h"
 #include "app/ToolTips.h"
 #include "app/WindowFlags.h"
 #include "game/Pacing.h"
@@ -42,30 +39,31 @@ namespace {
 
 constexpr const char* machineTitle = "Mirvo Slot Machine";
 
-// A path as a player reads it: the home folder as "~".
-QString Shown(QString path)
+// Spins shown at the screen's own rate.
+std::unique_ptr<CFrameClock> ScreenPacedClock()
 {
-    const QString home = QDir::homePath();
-    if (path.startsWith(home + '/')) path.replace(0, home.size(), "~");
-    return path;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen ? screen->refreshRate() : 60.0;
+    return std::make_unique<CRealFrameClock>(std::clamp(qRound(rate), 30, 240));
 }
 
 }  // namespace
 
-CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent, const QString& namedValuesFile,
+CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> clock, QWidget* parent, const QString& namedValuesFile,
                        const SessionChoice& session)
     : QDialog(parent),
-      clock(std::move(frameClock)),
       values(namedValuesFile),
       view(*this),
       menus(*this, sound, settings, view),
-      game(machine, reelSpeed, *this, Displays()),
+      fullScreen(*this, view, *menus.Bar(), *menus.FullScreenAction(), [this](qreal scale) { ApplyScale(scale); }),
+      presentation(runner, clock ? std::move(clock) : ScreenPacedClock(), view, pictures, sound, ui, values, machine),
+      game(machine, reelSpeed, presentation, displays.Set()),
       recording(recorder, session.recordFile, settings.RecordsSessions())
 {
-    if (!clock) clock = std::make_unique<CRealFrameClock>();
     if (!session.replayFile.isEmpty()) {
-        pace = session.replayPace;
-        replay = std::make_unique<CReplayDriver>(session.replayFile, game, machine, reelSpeed, timer, pace);
+        presentation.Replay(session.replayPace);
+        replay = std::make_unique<CReplayDriver>(session.replayFile, game, machine, reelSpeed, presentation.Timer(),
+                                                 session.replayPace, runner);
         replay->onEnd = [this]() { OnReplayEnded(); };
         replay->onStep = [this]() { ReadMachine(view.Surface(), machine); };
     }
@@ -83,7 +81,9 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> frameClock, QWidget* parent,
 
 CKavrimDlg::~CKavrimDlg()
 {
-    timer.stop();
+    // Ended while everything it draws on and saves to is still there.
+    runner.Finish();
+    presentation.StopTimer();
 }
 
 // The machine from the template, under the menu bar, where the notice strip shows.
@@ -92,7 +92,14 @@ void CKavrimDlg::BuildWidgets()
     ui.setupUi(view.Surface());
     SetUpScreenReading(ui, view.Surface());  // its readouts scale with the template's controls
     view.KeepDesign(ui);
-    view.Surface()->fullRedraw = [this]() { OnPaint(); };
+    // A redraw asked for in the middle of a spin waits for its end, as a repaint always did:
+    // meanwhile the surface shows what the spin drew.
+    view.Surface()->fullRedraw = [this]() {
+        if (runner.Running())
+            runner.WhenIdle([this]() { view.Surface()->RequestFullRedraw(); });
+        else
+            OnPaint();
+    };
     view.SetUnscaledAbove(menus.Bar());
 
     auto* layout = new QVBoxLayout(this);
@@ -104,50 +111,35 @@ void CKavrimDlg::BuildWidgets()
     layout->addWidget(view.Cabinet());
 }
 
-DisplaySet CKavrimDlg::Displays()
-{
-    DisplaySet set;
-    set.messageDisplay = &messageDisplay;
-    for (int i = 0; i < 5; ++i) set.lampDisplays[i] = &lampDisplays[i];
-    set.prizeDisplay = &prizeDisplay;
-    set.megapotDisplay = &megapotDisplay;
-    set.bonusDisplay = &bonusDisplay;
-    set.paidDisplay = &paidDisplay;
-    set.playedDisplay = &playedDisplay;
-    return set;
-}
-
-void CKavrimDlg::DoDataExchange()
-{
-    if (exchanged) return;
-    exchanged = true;
-    messageDisplay.Bind(ui.messageDisplay);
-    lampDisplays[0].Bind(ui.lamp1Display);
-    lampDisplays[1].Bind(ui.lamp2Display);
-    lampDisplays[2].Bind(ui.lamp3Display);
-    lampDisplays[3].Bind(ui.lamp4Display);
-    lampDisplays[4].Bind(ui.lamp5Display);
-    prizeDisplay.Bind(ui.prizeDisplay);
-    megapotDisplay.Bind(ui.megapotDisplay);
-    bonusDisplay.Bind(ui.bonusDisplay);
-    paidDisplay.Bind(ui.paidDisplay);
-    playedDisplay.Bind(ui.playedDisplay);
-}
-
 void CKavrimDlg::ConnectParts()
 {
-    connect(&menus, &CMenus::SpeedChosen, this, &CKavrimDlg::OnSpeedCommand);
+    // The commands that change the drawing, the pace or the sound wait for a spin's end, and
+    // the recording is not let go of in the middle of the press it is writing.
+    connect(&menus, &CMenus::SpeedChosen, this, runner.WhenIdleDoes([this]() { OnSpeedCommand(); }));
     connect(&menus, &CMenus::MetersChosen, this, &CKavrimDlg::OnMetersCommand);
-    connect(&menus, &CMenus::SizeChosen, this, &CKavrimDlg::OnSizeCommand);
-    connect(&menus, &CMenus::FullScreenChosen, this, &CKavrimDlg::OnFullScreenCommand);
+    connect(&menus, &CMenus::SizeChosen, this, runner.WhenIdleDoes([this](int choice) { OnSizeCommand(choice); }));
+    connect(&menus, &CMenus::FullScreenChosen, this, runner.WhenIdleDoes([this]() { OnFullScreenCommand(); }));
     connect(&menus, &CMenus::GuideChosen, this, &CKavrimDlg::OnGuideCommand);
-    connect(&menus, &CMenus::AboutChosen, this, &CKavrimDlg::OnAboutCommand);
-    connect(&menus, &CMenus::RecordingChosen, &recording, &CSessionRecording::SetOn);
-    connect(&recording, &CSessionRecording::CannotRecord, this, &CKavrimDlg::OnCannotRecord);
-    connect(&values, &CValuesKeeper::CannotKeep, this, &CKavrimDlg::OnCountersCannotBeKept);
+    connect(&menus, &CMenus::AboutChosen, this, runner.WhenIdleDoes([this]() { OnAboutCommand(); }));
+    connect(&menus, &CMenus::RecordingChosen, this, runner.WhenIdleDoes([this](bool on) { recording.SetOn(on); }));
+    connect(&recording, &CSessionRecording::CannotRecord, this, [this](const QString& path, const QString& why) {
+        noticeStrip->TellOfFile(tr("No se puede grabar la partida en %1"), path, why);
+    });
+    connect(&values, &CValuesKeeper::CannotKeep, this, [this](const QString& why) {
+        noticeStrip->TellOfFile(tr("No se pueden guardar los contadores en %1"), values.Path(), why);
+    });
     connect(&values, &CValuesKeeper::KeptAgain, noticeStrip, &CNoticeStrip::Withdraw);
-    timer.setParent(this);
-    connect(&timer, &QTimer::timeout, this, &CKavrimDlg::OnTimer);
+    connect(&presentation, &CWindowPresentation::Tick, this, &CKavrimDlg::OnTimer);
+    // The game is over for the player once the farewell is read: no tick runs behind a window
+    // that fades away; then the pictures go, and the window.
+    connect(&farewell, &CFarewell::Read, &presentation, &CWindowPresentation::StopTimer);
+    connect(&farewell, &CFarewell::Over, this, [this]() {
+        pictures.Release();
+        closed = true;
+        close();
+    });
+    // The readouts follow the machine once the reels or the board have stopped.
+    connect(&runner, &CSequenceRunner::Ended, this, [this]() { ReadMachine(view.Surface(), machine); });
 }
 
 void CKavrimDlg::ConnectButtons()
@@ -160,17 +152,16 @@ void CKavrimDlg::ConnectButtons()
         connect(button, &QPushButton::clicked, this, [this, input = input]() { Press(input); });
 }
 
-// A press runs to its end (spins included); then the readouts follow the machine.
+// A press while a sequence runs does nothing, then or later, as on a disabled button.
 void CKavrimDlg::Press(SessionInput input)
 {
     if (replay) return;
-    recording.Press(input);
-    ReadMachine(view.Surface(), machine);
+    runner.Run([this, input]() { recording.Press(input); });
 }
 
 void CKavrimDlg::OnInitDialog()
 {
-    DoDataExchange();
+    displays.DoDataExchange(ui);
     // The window manager owns the system menu here: no about item is added to it.
     setWindowIcon(icon);
 
@@ -194,29 +185,18 @@ void CKavrimDlg::OnInitDialog()
     StartStage("pictures");
     reelSpeed = 0;
     game.SetUpDisplays();
-    EnableGameButtons(false);
+    presentation.EnableGameButtons(false);
     game.RefreshDisplays();
     game.ShowGreeting();
-    StartTimer(startupSpinDelayMs);
+    presentation.StartTimer(startupSpinDelayMs);
     ReadMachine(view.Surface(), machine);
     StartStage("displays");
 }
 
-void CKavrimDlg::OnCountersCannotBeKept(const QString& why)
-{
-    noticeStrip->Tell(tr("No se pueden guardar los contadores en %1"), Shown(values.Path()),
-                      QString("%1: %2").arg(values.Path(), why));
-}
-
-void CKavrimDlg::OnCannotRecord(const QString& path, const QString& why)
-{
-    noticeStrip->Tell(tr("No se puede grabar la partida en %1"), Shown(path), QString("%1: %2").arg(path, why));
-}
-
 void CKavrimDlg::OnReplayEnded()
 {
-    timer.stop();
-    EnableGameButtons(false);
+    presentation.StopTimer();
+    presentation.EnableGameButtons(false);
     setWindowTitle(QString("%1 - %2").arg(machineTitle, replay->Status()));
     const QString notice = replay->Notice();
     if (!notice.isEmpty()) noticeStrip->Tell(notice, replay->Details());
@@ -231,14 +211,15 @@ void CKavrimDlg::ApplyScale(qreal scale)
     view.Surface()->RequestFullRedraw();
 }
 
+// A tick runs as a press does: the start-up spin it may bring holds nothing either.
 void CKavrimDlg::OnTimer()
 {
-    if (replay) {
-        replay->OnGameTimer();
-        return;
-    }
-    recorder.Tick();
-    ReadMachine(view.Surface(), machine);
+    runner.Run([this]() {
+        if (replay)
+            replay->OnGameTimer();
+        else
+            recorder.Tick();
+    });
 }
 
 // The full redraw from the machine, when the window is first shown or restored. Lit cells,
@@ -293,35 +274,12 @@ void CKavrimDlg::OnSizeCommand(int choice)
 
 void CKavrimDlg::OnFullScreenCommand()
 {
-    view.SetFullScreen(!view.FullScreen());
-    menus.FullScreenAction()->setChecked(view.FullScreen());
-    if (view.FullScreen()) {
-        placeBeforeFullScreen = geometry().topLeft();
-        // The window lets go of its fixed size; the cabinet centres the machine on black.
-        layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        menus.Bar()->hide();
-        ApplyScale(view.FullScreenScale());
-        showFullScreen();
-    } else {
-        showNormal();
-        menus.Bar()->show();
-        ApplyScale(view.ChosenScale());
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-        // Window managers put a window that leaves full screen at the screen's corner, its
-        // title bar off the screen: it goes back where it stood. The place is the client
-        // area's, as the frame is not back yet to be measured.
-        windowHandle()->setPosition(placeBeforeFullScreen);
-        // The window manager may place it after that, as it takes the window back: for a
-        // moment, the window keeps going back to its place.
-        sinceFullScreenLeft.start();
-    }
+    fullScreen.Toggle();
 }
 
 void CKavrimDlg::OnComeForward()
 {
-    if (view.FullScreen()) OnFullScreenCommand();
+    if (view.FullScreen()) runner.WhenIdle([this]() { OnFullScreenCommand(); });
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -330,23 +288,26 @@ void CKavrimDlg::OnComeForward()
 
 void CKavrimDlg::OnCloseWindow()
 {
-    const FadeWay fade = FadeWayOfPlatform();
-    if (fade == FadeWay::Opacity) setWindowOpacity(1.0);
-    QMessageBox farewell(QMessageBox::Information, windowTitle(), tr("Gracias por jugar!"), QMessageBox::Ok, this);
-    farewell.setWindowFlags(boxFlags);
-    MakeRoomForTitle(farewell);
-    farewell.exec();
-
-    // The game is over for the player: no tick runs behind a window that is fading away.
-    timer.stop();
-    FadeOut(*this, fadeStepMilliseconds, fade);
-    pictures.Release();
+    if (farewell.Begun()) return;
+    runner.Finish();
+    farewell.Begin(fadeStepMilliseconds);
 }
 
 void CKavrimDlg::closeEvent(QCloseEvent* event)
 {
-    OnCloseWindow();
+    if (!closed) {
+        event->ignore();
+        OnCloseWindow();
+        return;
+    }
     QDialog::closeEvent(event);
+}
+
+// Ending the window ends the sequence under way first, so that its play is whole and saved.
+void CKavrimDlg::done(int result)
+{
+    runner.Finish();
+    QDialog::done(result);
 }
 
 // A focused button takes Enter itself and presses. Enter that reaches the window ends it,
@@ -357,11 +318,11 @@ void CKavrimDlg::keyPressEvent(QKeyEvent* event)
         // Escape stops a replay, then leaves full screen; only after that does it end the
         // window, as always.
         if (replay && replay->Running()) {
-            replay->Stop();
+            runner.WhenIdle([this]() { replay->Stop(); });
             return;
         }
         if (view.FullScreen()) {
-            OnFullScreenCommand();
+            runner.WhenIdle([this]() { OnFullScreenCommand(); });
             return;
         }
     }
@@ -374,14 +335,6 @@ void CKavrimDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void CKavrimDlg::moveEvent(QMoveEvent* event)
-{
-    QDialog::moveEvent(event);
-    constexpr qint64 settleMilliseconds = 1000;
-    if (!sinceFullScreenLeft.isValid() || sinceFullScreenLeft.elapsed() > settleMilliseconds) return;
-    if (geometry().topLeft() != placeBeforeFullScreen) windowHandle()->setPosition(placeBeforeFullScreen);
-}
-
 void CKavrimDlg::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
@@ -389,76 +342,4 @@ void CKavrimDlg::changeEvent(QEvent* event)
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         view.Surface()->RequestFullRedraw();
-}
-
-void CKavrimDlg::DrawPicture(int resource, int x, int y)
-{
-    if (const QPixmap* picture = pictures.Find(resource)) view.Surface()->Draw(*picture, QPoint(x, y), true);
-}
-
-void CKavrimDlg::DrawStripWindow(int resource, int offset, int x, int y)
-{
-    // Shown by the frame clock at the screen's pace, not frame by frame.
-    if (const QPixmap* strip = pictures.Find(resource))
-        view.Surface()->DrawPart(*strip, QRect(0, offset, 90, 180), QPoint(x, y), false);
-}
-
-void CKavrimDlg::FrameDone(int microseconds)
-{
-    if (clock->FrameDone(static_cast<int>(microseconds / pace))) view.Surface()->Flush();
-}
-
-void CKavrimDlg::StartTimer(int periodMs)
-{
-    timer.start(std::max(1, static_cast<int>(periodMs / pace)));
-}
-
-// A replay saves nothing: the values file is the player's.
-void CKavrimDlg::SaveValues()
-{
-    if (!replay) values.Save(machine);
-}
-
-void CKavrimDlg::PlaySound(const char* file, SoundMode mode)
-{
-    // A sound the player waits for holds the window: everything drawn and every display
-    // changed before it goes on screen first. The displays only schedule their repaints, so
-    // the whole window is repainted, not just the pictures drawn since the last flush.
-    if (mode == SoundMode::Sync) {
-        view.Surface()->Flush();
-        repaint();
-        // A replay faster than it was played does not wait for a sound to end.
-        if (pace > 1.0) mode = SoundMode::Async;
-    }
-    PlayWave(file, mode);
-}
-
-void CKavrimDlg::EnablePlayButton(bool enable)
-{
-    // Disabling the focused button hands the focus on to "COBRAR"; a player pressing Space
-    // to play again must find it back on "JUGAR".
-    if (!enable) playHadFocus = ui.playButton->hasFocus();
-    ui.playButton->setEnabled(enable);
-    if (enable && playHadFocus) ui.playButton->setFocus();
-}
-
-void CKavrimDlg::EnableGameButtons(bool enable)
-{
-    for (QPushButton* button :
-         {ui.playButton, ui.upperButton, ui.collectButton, ui.reel1Button, ui.reel2Button, ui.reel3Button})
-        button->setEnabled(enable);
-    // The machine is ready to play once the start's spin is over: the sound library is
-    // loaded aside then, so that the first press sounds as soon as it always did, and the
-    // start neither waits for it nor holds it while the greeting runs.
-    if (enable) sound.LoadLibraryAside();
-}
-
-void CKavrimDlg::SetReelButtonCaptions(const char* caption)
-{
-    const QString text = QString::fromLocal8Bit(caption);
-    QPushButton* buttons[3] = {ui.reel1Button, ui.reel2Button, ui.reel3Button};
-    for (int i = 0; i < 3; ++i) {
-        buttons[i]->setText(text);
-        buttons[i]->setAccessibleName(ReelButtonName(i + 1, text));
-    }
 }

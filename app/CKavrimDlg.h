@@ -4,24 +4,24 @@
 
 #pragma once
 
-#include <ctime>
 #include <memory>
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QIcon>
-#include <QTimer>
 
+#include "app/CDisplayWrappers.h"
+#include "app/CFarewell.h"
+#include "app/CFullScreen.h"
 #include "app/CMachinePictures.h"
 #include "app/CMachineView.h"
 #include "app/CMenus.h"
 #include "app/CReplayDriver.h"
+#include "app/CSequenceRunner.h"
 #include "app/CSessionRecording.h"
 #include "app/CSettings.h"
 #include "app/CValuesKeeper.h"
-#include "app/C_Cifrax.h"
-#include "app/C_Letrax.h"
+#include "app/CWindowPresentation.h"
 #include "app/SessionChoice.h"
 #include "game/CKavrimGame.h"
 #include "game/CSessionRecorder.h"
@@ -36,10 +36,11 @@ class CNoticeStrip;
 class QMenuBar;
 
 // The main window: the machine's widgets and displays, and the routing of every click, tick
-// and repaint to the game's handler sequences, which draw, spin, sound and time through this
-// window. Its parts do the rest: the view scales and places the machine, the pictures are
-// the machine's art, the menus offer the commands, the values keeper keeps the counters.
-class CKavrimDlg : public QDialog, public IPresentation {
+// and repaint to the game's handler sequences, which the sequence runner runs without
+// holding the window and which draw, spin, sound and time through the presentation. Its
+// parts do the rest: the view scales and places the machine, the pictures are the machine's
+// art, the menus offer the commands, the values keeper keeps the counters.
+class CKavrimDlg : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(CKavrimDlg)
 
 public:
@@ -69,8 +70,10 @@ public:
     // the largest size that fits, on black; again (or Escape), back to the window, where it
     // stood.
     void OnFullScreenCommand();
-    // The close box: "Gracias por jugar!", the fade, and the pictures released. Escape and
-    // Enter end the window without it (Escape in full screen only leaves full screen).
+    // The close box: "Gracias por jugar!", the fade, and the pictures released, then the
+    // window closes. Escape and Enter end the window without it (Escape in full screen only
+    // leaves full screen). A sequence running then is ended at once, so that the play it
+    // decided is whole and saved.
     void OnCloseWindow();
     // A second start on the values file asked for this game: the window leaves full screen
     // and the taskbar, comes in front of the others and takes the keyboard.
@@ -79,24 +82,7 @@ public:
     // The keeper of the values file, for the start to tell it what it found there.
     CValuesKeeper& ValuesKeeper() { return values; }
 
-    // What the handler sequences draw, play and time with.
-    void DrawPicture(int resource, int x, int y) override;
-    void DrawStripWindow(int resource, int offset, int x, int y) override;
-    void FrameDone(int microseconds) override;
-    std::time_t CurrentSeconds() override { return std::time(nullptr); }
-    void PlaySound(const char* file, SoundMode mode) override;
-    void StopSound() override { sound.Stop(); }
-    void StartTimer(int periodMs) override;
-    void StopTimer() override { timer.stop(); }
-    void EnablePlayButton(bool enable) override;
-    void EnableGameButtons(bool enable) override;
-    void SetReelButtonCaptions(const char* caption) override;
-    void SaveValues() override;
-
 protected:
-    // Plays a wave file; the seam where tests stand in for the sound card.
-    virtual void PlayWave(const char* file, CSound::Mode mode) { sound.Play(file, mode); }
-
     // What a window made to be driven and looked into reaches (the tests, the screenshot
     // tour): the machine and its handler sequences, the widgets, and the window's parts.
     CMachine& Machine() { return machine; }
@@ -104,7 +90,9 @@ protected:
     Ui::KavrimDlg& Widgets() { return ui; }
     int& ReelSpeed() { return reelSpeed; }
     CSound& Sound() { return sound; }
-    QTimer& Timer() { return timer; }
+    CWindowPresentation& Presentation() { return presentation; }
+    CSequenceRunner& Runner() { return runner; }
+    const QTimer& Timer() const { return presentation.Timer(); }
     CMachineView& View() { return view; }
     CRetainedSurface* Surface() const { return view.Surface(); }
     const CMachinePictures& Pictures() const { return pictures; }
@@ -119,30 +107,23 @@ protected:
     // Pause between the fade's 101 steps; about a third of a second in all.
     void SetFadeStepMilliseconds(int milliseconds) { fadeStepMilliseconds = milliseconds; }
 
+    void done(int result) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildWidgets();
-    void DoDataExchange();
     void ConnectParts();
     void ConnectButtons();
     void OnInitDialog();
-    // Tells the player, in the strip in the menu bar, that the counters cannot be kept, or
-    // the session recorded.
-    void OnCountersCannotBeKept(const QString& why);
-    void OnCannotRecord(const QString& path, const QString& why);
     // A press of one of the six buttons: to the game through the recording; in a replay,
     // nowhere.
     void Press(SessionInput input);
     // The replay has ended, diverged, met what it cannot read or been stopped: the title
     // and the notice strip say which, and the machine stands still.
     void OnReplayEnded();
-    DisplaySet Displays();
 
-    std::unique_ptr<CFrameClock> clock;
     CMachine machine;
     int reelSpeed = 0;
     CSettings settings;
@@ -152,29 +133,21 @@ private:
     Ui::KavrimDlg ui;
     CMachineView view;
     CMenus menus;
+    CFullScreen fullScreen;
     CNoticeStrip* noticeStrip = nullptr;  // in the menu bar, right of the menus
-    QTimer timer;                         // the one game timer
     QIcon icon;
 
-    // The displays, in the order the window has always created them.
-    C_Letrax messageDisplay;
-    C_Letrax lampDisplays[5];  // the megapot's lamps, leftmost first
-    C_Cifrax prizeDisplay;
-    C_Cifrax megapotDisplay;
-    C_Cifrax bonusDisplay;
-    C_Cifrax paidDisplay;
-    C_Cifrax playedDisplay;
+    CDisplayWrappers displays;
+    CSequenceRunner runner;
+    CWindowPresentation presentation;
     CKavrimGame game;
     CSessionRecorder recorder{game, machine, reelSpeed};
     CSessionRecording recording;
     std::unique_ptr<CReplayDriver> replay;
-    double pace = 1.0;  // the game timer and the animation run this many times faster
 
-    QPoint placeBeforeFullScreen;       // of the client area, on the screen
-    QElapsedTimer sinceFullScreenLeft;  // since the window left full screen
     CGuideWindow* guide = nullptr;
     CMetersWindow* meters = nullptr;
+    CFarewell farewell{*this};
     int fadeStepMilliseconds = 3;
-    bool exchanged = false;
-    bool playHadFocus = false;
+    bool closed = false;  // faded out: the window may close
 };

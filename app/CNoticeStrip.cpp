@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +70,14 @@ CNoticeStrip::CNoticeStrip(QMenuBar* bar) : QFrame(bar->parentWidget()), bar(bar
 
     bar->installEventFilter(this);
     hide();
+}
+
+void CNoticeStrip::TellOfFile(const QString& told, const QString& path, const QString& why)
+{
+    QString shown = path;
+    const QString home = QDir::homePath();
+    if (shown.startsWith(home + '/')) shown.replace(0, home.size(), "~");
+    Tell(told, shown, QString("%1: %2").arg(path, why));
 }
 
 void CNoticeStrip::Tell(const QString& told, const QString& where, const QString& details)

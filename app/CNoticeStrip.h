@@ -26,6 +26,9 @@ public:
     // Shows `text` with `place` for its %1 (with details for the tooltip), unless the player
     // has closed it.
     void Tell(const QString& text, const QString& place, const QString& details);
+    // A file that cannot be used: `path`, the home folder shown as "~", for the text's %1,
+    // and the whole path with `why` in the details.
+    void TellOfFile(const QString& text, const QString& path, const QString& why);
     // A notice without a place: the whole text is shortened when it must be.
     void Tell(const QString& text, const QString& details) { Tell(QStringLiteral("%1"), text, details); }
     // The matter is settled: the strip goes, and comes back when something is told again.

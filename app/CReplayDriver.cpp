@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/CSequenceRunner.h"
 #include "game/CSessionReader.h"
 
 namespace {
@@ -24,19 +25,24 @@ std::FILE* Open(const QString& path, QString& why)
 }  // namespace
 
 CReplayDriver::CReplayDriver(const QString& path, CKavrimGame& game, CMachine& machine, int& reelSpeed,
-                             const QTimer& gameTimer, double pace)
+                             const QTimer& gameTimer, double pace, CSequenceRunner& runner)
     : path(path),
       file(Open(path, why)),
       // A file that cannot be opened reads as an empty one, which Begin refuses.
       replay(file ? file.get() : nullptr, game, machine, reelSpeed),
       gameTimer(gameTimer),
-      pace(pace)
+      pace(pace),
+      runner(runner)
 {
     pause.setSingleShot(true);
     connect(&pause, &QTimer::timeout, this, [this]() {
-        if (!Running()) return;
-        replay.Press();
-        Next();
+        this->runner.WhenIdle([this]() {
+            this->runner.Run([this]() {
+                if (!Running()) return;
+                replay.Press();
+                Next();
+            });
+        });
     });
 }
 

@@ -16,12 +16,15 @@
 
 class CKavrimGame;
 class CMachine;
+class CSequenceRunner;
 
 // Plays a session back in the window at the pace it was recorded, or `pace` times faster:
 // the game timer's ticks come at their own periods (the window divides them by the pace),
 // each input after the ticks the file gives it, in place of the next tick while the timer
 // runs, or after a short pause while it stands still. The player's own presses and the
-// ticks the file does not ask for never reach the game.
+// ticks the file does not ask for never reach the game. Each step runs as a sequence, so a
+// replayed spin holds the window no more than a played one; the next step comes once it
+// has ended.
 class CReplayDriver : public QObject {
     Q_OBJECT
 
@@ -30,13 +33,13 @@ public:
     static constexpr int pauseMs = 400;
 
     CReplayDriver(const QString& path, CKavrimGame& game, CMachine& machine, int& reelSpeed, const QTimer& gameTimer,
-                  double pace);
+                  double pace, CSequenceRunner& runner);
     ~CReplayDriver() override;
 
     // Sets the machine, the random source and the reel speed from the file's header, in
     // place of the values file and the clock. False when the file cannot be read.
     bool Begin();
-    // The game timer fired: its tick, or the input due in its place.
+    // The game timer fired: its tick, or the input due in its place. Inside a sequence.
     void OnGameTimer();
     // Escape: nothing more is replayed.
     void Stop();
@@ -73,6 +76,7 @@ private:
     CSessionReplay replay;
     const QTimer& gameTimer;
     double pace;
+    CSequenceRunner& runner;
     QTimer pause;
     bool stopped = false;
     bool ended = false;  // onEnd was called

@@ -82,6 +82,7 @@ void CValuesKeeper::Save(CMachine& machine)
         lastFailure.clear();
         emit KeptAgain();
     }
+    emit Saved();
 }
 
 void CValuesKeeper::LeaveToItsKeeper(const QString& why)

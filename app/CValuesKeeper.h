@@ -58,6 +58,8 @@ signals:
     void CannotKeep(const QString& why);
     // After a failure, a save has worked again.
     void KeptAgain();
+    // The counters have been written to the file.
+    void Saved();
 
 private:
     void Fail(const QString& why);

@@ -7,10 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QThread>
 #include <QWidget>
-
-namespace {
 
 // The window's own picture, taken once, drawn at the fade's opacity over black.
 class CFadeVeil : public QWidget {
@@ -36,13 +33,6 @@ private:
     QPixmap picture;
 };
 
-void Pause(int stepMilliseconds)
-{
-    if (stepMilliseconds > 0) QThread::msleep(static_cast<unsigned long>(stepMilliseconds));
-}
-
-}  // namespace
-
 std::array<int, fadeStepCount> FadeAlphas()
 {
     std::array<int, fadeStepCount> alphas{};
@@ -57,21 +47,35 @@ FadeWay FadeWayOfPlatform()
     return QGuiApplication::platformName() == QLatin1String("xcb") ? FadeWay::Opacity : FadeWay::Drawn;
 }
 
-void FadeOut(QWidget& window, int stepMilliseconds, FadeWay way)
+CCloseFade::CCloseFade(QWidget& window, int stepMilliseconds, FadeWay way) : window(window), way(way)
 {
-    if (way == FadeWay::Opacity) {
-        for (int alpha : FadeAlphas()) {
-            window.setWindowOpacity(alpha / 255.0);
-            Pause(stepMilliseconds);
-        }
-        return;
+    step.setInterval(stepMilliseconds);
+    connect(&step, &QTimer::timeout, this, &CCloseFade::Step);
+}
+
+void CCloseFade::Start()
+{
+    next = 0;
+    if (way == FadeWay::Drawn && veil == nullptr) {
+        veil = new CFadeVeil(window);
+        veil->show();
+        veil->raise();
     }
-    auto* veil = new CFadeVeil(window);
-    veil->show();
-    veil->raise();
-    for (int alpha : FadeAlphas()) {
+    Step();
+    if (next < fadeStepCount) step.start();
+}
+
+void CCloseFade::Step()
+{
+    static const std::array<int, fadeStepCount> alphas = FadeAlphas();
+    const int alpha = alphas[next++];
+    if (way == FadeWay::Opacity) {
+        window.setWindowOpacity(alpha / 255.0);
+    } else {
         veil->alpha = alpha;
         if (window.isVisible()) veil->repaint();
-        Pause(stepMilliseconds);
     }
+    if (next < fadeStepCount) return;
+    step.stop();
+    emit Faded();
 }

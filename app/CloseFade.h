@@ -6,6 +6,10 @@
 
 #include <array>
 
+#include <QObject>
+#include <QTimer>
+
+class CFadeVeil;
 class QWidget;
 
 // The farewell fade: a = 100 down to 0, opacity a x 255 / 100 out of 255 in integer steps,
@@ -19,6 +23,27 @@ std::array<int, fadeStepCount> FadeAlphas();
 enum class FadeWay { Opacity, Drawn };
 FadeWay FadeWayOfPlatform();
 
-// Fades the window out, pausing stepMilliseconds between steps so a player sees it. The
-// drawn fade leaves a black veil over the window until it closes.
-void FadeOut(QWidget& window, int stepMilliseconds, FadeWay way = FadeWayOfPlatform());
+// Fades a window out, one step every stepMilliseconds from the event loop, so that the
+// window goes on answering while it fades. The drawn fade leaves a black veil over the
+// window until it closes.
+class CCloseFade : public QObject {
+    Q_OBJECT
+
+public:
+    CCloseFade(QWidget& window, int stepMilliseconds, FadeWay way = FadeWayOfPlatform());
+    void Start();
+    bool Running() const { return step.isActive(); }
+
+signals:
+    // The last step is on screen: the window is invisible or black.
+    void Faded();
+
+private:
+    void Step();
+
+    QWidget& window;
+    FadeWay way;
+    QTimer step;
+    CFadeVeil* veil = nullptr;  // the window's child, once the drawn fade starts
+    std::size_t next = 0;
+};

@@ -53,4 +53,20 @@ struct DisplaySet {
     IDisplay* bonusDisplay = CNoDisplay::Instance();    // 1058
     IDisplay* paidDisplay = CNoDisplay::Instance();     // 1095, "COBROS"
     IDisplay* playedDisplay = CNoDisplay::Instance();   // 1096, "GASTOS"
+
+    // The set of eleven displays given in this order.
+    template <class Text, class Figure>
+    static DisplaySet Of(Text& message, Text (&lamps)[5], Figure& prize, Figure& megapot, Figure& bonus, Figure& paid,
+                         Figure& played)
+    {
+        DisplaySet set;
+        set.messageDisplay = &message;
+        for (int i = 0; i < 5; ++i) set.lampDisplays[i] = &lamps[i];
+        set.prizeDisplay = &prize;
+        set.megapotDisplay = &megapot;
+        set.bonusDisplay = &bonus;
+        set.paidDisplay = &paid;
+        set.playedDisplay = &played;
+        return set;
+    }
 };

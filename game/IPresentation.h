@@ -8,8 +8,14 @@
 
 #include "platform/SoundMode.h"
 
-// What the handler sequences need from the window, and no more. CKavrimDlg implements it
-// with Qt; the tests record the calls; the simulator does nothing, at once.
+// What the handler sequences need from the window, and no more. The window implements it
+// with Qt (CWindowPresentation); the tests record the calls; the simulator does nothing, at
+// once.
+//
+// A sequence is written as a plain function that runs from its press or tick to its end.
+// Where it waits (FrameDone, a SoundMode::Sync sound) the window gives its thread back to
+// the event loop and goes on when the time has come; a presentation that shows nothing
+// returns at once.
 class IPresentation {
 public:
     virtual ~IPresentation() = default;
@@ -20,7 +26,8 @@ public:
     // Copies the 90 x 180 window of strip picture `resource` that starts at row `offset`.
     virtual void DrawStripWindow(int resource, int offset, int x, int y) = 0;
     // One animation frame has been drawn and lasts `microseconds`: the window paces the
-    // animation and shows the surface at the screen's rate; an instant clock returns.
+    // animation and shows the surface at the screen's rate, returning when the next frame
+    // is due; an instant clock returns at once.
     virtual void FrameDone(int microseconds) = 0;
     // False for a presentation that shows nothing (the simulator): spins and rolls then
     // skip their frames, which never change the machine, and end at once.
@@ -33,7 +40,8 @@ public:
     // Wall-clock time in whole seconds, which the speed calibration measures with.
     virtual std::time_t CurrentSeconds() = 0;
 
-    // Wave files by name; a missing file plays nothing.
+    // Wave files by name; a missing file plays nothing. Sync returns when the sound has
+    // ended.
     virtual void PlaySound(const char* file, SoundMode mode) = 0;
     virtual void StopSound() = 0;
 

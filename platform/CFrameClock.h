@@ -4,12 +4,20 @@
 
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 // Paces animations. A spin draws its frames into the retained surface as fast as it can;
 // after each frame it tells the clock how long that frame lasts, and the clock says when
-// the surface should be shown. Injectable, so that tests run animations at once.
+// the frames drawn so far are to be shown. Injectable, so that tests run animations at
+// once.
 class CFrameClock {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~CFrameClock() = default;
-    // Called after each frame. Returns true when the screen should be refreshed now.
-    virtual bool FrameDone(int microseconds) = 0;
+    // Called after each frame. The moment the screen is to show what has been drawn, once a
+    // refresh is due (the animation waits until then); nothing while more frames can be
+    // drawn first.
+    virtual std::optional<Clock::time_point> FrameDone(int microseconds) = 0;
 };

@@ -10,10 +10,10 @@
 // drawing that ends the animation.
 class CInstantFrameClock : public CFrameClock {
 public:
-    bool FrameDone(int) override
+    std::optional<Clock::time_point> FrameDone(int) override
     {
         ++frames;
-        return false;
+        return std::nullopt;
     }
     long long frames = 0;
 };

@@ -4,28 +4,25 @@
 
 #include "platform/CRealFrameClock.h"
 
-#include <thread>
-
 namespace {
 // A frame that comes this long after the last deadline starts a new animation (or ends
 // a hold-up that cannot be caught up with): timing starts again from now.
 constexpr std::chrono::milliseconds restartGap{50};
 }  // namespace
 
-CRealFrameClock::CRealFrameClock(int flushesPerSecond)
-    : flushInterval(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / flushesPerSecond)
+CRealFrameClock::CRealFrameClock(int refreshesPerSecond)
+    : refreshInterval(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / refreshesPerSecond)
 {}
 
-bool CRealFrameClock::FrameDone(int microseconds)
+std::optional<CFrameClock::Clock::time_point> CRealFrameClock::FrameDone(int microseconds)
 {
     const Clock::time_point now = Clock::now();
     if (deadline + restartGap < now) {
         deadline = now;
-        lastFlush = now;
+        lastRefresh = now;
     }
     deadline += std::chrono::microseconds(microseconds);
-    if (deadline - lastFlush < flushInterval) return false;
-    std::this_thread::sleep_until(deadline);
-    lastFlush = deadline;
-    return true;
+    if (deadline - lastRefresh < refreshInterval) return std::nullopt;
+    lastRefresh = deadline;
+    return deadline;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -249,7 +248,7 @@ bool CSound::Start(Wave& wave, bool looped)
     return Sdl().Mix_PlayChannelTimed(channel, &wave.chunk, looped ? -1 : 0, -1) >= 0;
 }
 
-void CSound::Play(const char* file, Mode mode)
+std::chrono::microseconds CSound::Play(const char* file, Mode mode)
 {
     static const char* const modeNames[] = {"Async", "Sync", "Loop"};
     Record(std::string(file) + " " + modeNames[static_cast<int>(mode)]);
@@ -258,20 +257,17 @@ void CSound::Play(const char* file, Mode mode)
     Wave* wave = Load(file);
     if (wave == nullptr) {
         CloseWhenQuiet(closeAfter);
-        return;
+        return {};
     }
     if (mode == Loop) loopFile = file;
-    const auto start = std::chrono::steady_clock::now();
-    const bool playing = Start(*wave, mode == Loop);
+    Start(*wave, mode == Loop);
     if (mode != Loop) CloseWhenQuiet(std::chrono::duration_cast<std::chrono::milliseconds>(wave->length) + closeAfter);
-    if (mode != Sync) return;
+    return wave->length;
+}
 
-    // Wait for the sound's own length, whatever the output does with it, and then for the
-    // output to let go of it.
-    std::this_thread::sleep_until(start + wave->length);
-    const auto giveUp = start + wave->length + std::chrono::milliseconds(200);
-    while (playing && Sdl().Mix_Playing(channel) && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+bool CSound::Sounding() const
+{
+    return open && Sdl().Mix_Playing(channel) != 0;
 }
 
 void CSound::Stop()

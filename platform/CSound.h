@@ -22,7 +22,7 @@
 Q_DECLARE_LOGGING_CATEGORY(soundLog)
 
 // The machine's sounds: wave files played by name, one at a time, on SDL2_mixer's own
-// thread so that a sound goes on while a spin holds the window. The output is opened when
+// thread, so that a sound goes on whatever the window does meanwhile. The output is opened when
 // a sound is due and closed a little after the last one has ended, so an idle machine
 // keeps no audio stream running. Without an output (none at all, a sound server gone,
 // sound switched off) the machine plays on silently and a sound it waits for takes just
@@ -39,9 +39,13 @@ public:
     CSound(const CSound&) = delete;
     CSound& operator=(const CSound&) = delete;
 
-    // Replaces the sound playing. Sync returns when the sound has ended; Loop repeats it
-    // until stopped or replaced. A file that cannot be found or read plays nothing.
-    void Play(const char* file, Mode mode);
+    // Replaces the sound playing, and says how long it lasts. Loop repeats it until stopped
+    // or replaced. Sync plays as Async does: a sequence that waits for its end waits out
+    // that length (and Sounding), and a silent machine waits just as long. A file that
+    // cannot be found or read plays nothing and lasts nothing.
+    std::chrono::microseconds Play(const char* file, Mode mode);
+    // The output still plays the last sound: it lets go of it a little after its length.
+    bool Sounding() const;
     // Loads the sound library (platform/SoundLibrary.h) on a thread of its own, so that the
     // first sound finds it there; the first Play loads it otherwise.
     void LoadLibraryAside();

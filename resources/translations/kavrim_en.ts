@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>CFarewell</name>
+    <message>
+        <source>Gracias por jugar!</source>
+        <translation>Thanks for playing!</translation>
+    </message>
+</context>
+<context>
     <name>CGuideWindow</name>
     <message>
         <source>Cómo se juega</source>
@@ -87,10 +94,6 @@
     <message>
         <source>No se pueden guardar los contadores en %1</source>
         <translation>The counters cannot be saved in %1</translation>
-    </message>
-    <message>
-        <source>Gracias por jugar!</source>
-        <translation>Thanks for playing!</translation>
     </message>
     <message>
         <source>No se puede grabar la partida en %1</source>

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Reads and plays the running game over AT-SPI, as a screen reader does: every meter by
-its name and text, one play pressed through JUGAR's accessible action, the change of
-GASTOS announced and read, the pay line's three symbols, and no showing object a reader
-would stop on left without a name. With --notice, only the notice strip: an alert that
+its name and text, one play pressed through JUGAR's accessible action, the bus answered
+while the reels turn and the presses made meanwhile refused, the change of GASTOS announced
+and read, the pay line's three symbols, and no showing object a reader would stop on left
+without a name. With --notice, only the notice strip: an alert that
 says what it tells. Prints what it read; exits 1 with the reason at the first thing that
 is wrong."""
 
@@ -109,15 +110,42 @@ def main():
             heard.append(event.any_data)
 
     pyatspi.Registry.registerEventListener(listen, "object:text-changed:insert")
-    action = play.queryAction()
-    press = [action.getName(i) for i in range(action.nActions)].index("Press")
-    action.doAction(press)
+    collect = named(window, "COBRAR", pyatspi.ROLE_PUSH_BUTTON)
+
+    def press(button):
+        """A disabled button offers no press: a reader cannot press it."""
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" in names:
+            action.doAction(names.index("Press"))
+
+    def sensitive(button):
+        return button.getState().contains(pyatspi.STATE_SENSITIVE)
+
+    press(play)
+    if not pump(10, lambda: not sensitive(play)):
+        fail("JUGAR's press began no spin")
+    # While the reels turn the window answers: each query comes back with JUGAR still
+    # disabled, and two more presses of JUGAR and COBRAR are refused, never charged later.
+    answers = []
+    for _ in range(2):
+        asked = time.monotonic()
+        if sensitive(play):
+            break
+        answers.append((time.monotonic() - asked) * 1000)
+        press(play)
+        press(collect)
+        time.sleep(0.15)
+    if not answers:
+        fail("the bus was not answered while the reels turned")
+    print("answered during the spin in %s ms" % ", ".join("%.1f" % ms for ms in answers))
 
     def changed():
-        return text_of(played) != "%.2f" % before and heard
+        return text_of(played) != "%.2f" % before and heard and sensitive(play)
 
     if not pump(30, changed):
         fail("after JUGAR, Gastos still reads %r and announced %r" % (text_of(played), heard))
+    pump(1.0)  # a press held back would come now
     after = float(text_of(played))
     print("Gastos after JUGAR: %r, announced %r" % (text_of(played), heard))
     if round(after - before, 2) != STAKE:

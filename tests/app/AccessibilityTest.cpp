@@ -74,15 +74,15 @@ TEST_F(AccessibilityTest, EverythingAReaderStopsOnHasANameInEveryState)
 {
     Open();
     for (const char* caption : {"", "RETENCION", "AVANCE"}) {
-        dlg->SetReelButtonCaptions(caption);
+        dlg->Presentation().SetReelButtonCaptions(caption);
         QStringList unnamed;
         Unnamed(QAccessible::queryAccessibleInterface(dlg.get()), unnamed, "");
         EXPECT_TRUE(unnamed.isEmpty()) << '"' << caption << "\": " << unnamed.join("  ").toStdString();
     }
-    dlg->SetReelButtonCaptions("RETENCION");
+    dlg->Presentation().SetReelButtonCaptions("RETENCION");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg->Widgets().reel2Button)->text(QAccessible::Name),
               "Rodillo 2, RETENCION");
-    dlg->SetReelButtonCaptions("");
+    dlg->Presentation().SetReelButtonCaptions("");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg->Widgets().reel2Button)->text(QAccessible::Name), "Rodillo 2");
 }
 

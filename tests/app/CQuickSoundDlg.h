@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <chrono>
+#include <utility>
+
 #include "tests/app/CTestedDlg.h"
 
 // The real window, except that a sound the player would wait for ("slot_payoff.wav",
@@ -11,12 +14,14 @@
 // Every other sound plays as it does in the game.
 class CQuickSoundDlg : public CTestedDlg {
 public:
-    using CTestedDlg::CTestedDlg;
-
-    void PlaySound(const char* file, SoundMode mode) override
+    template <class... Arguments>
+    explicit CQuickSoundDlg(Arguments&&... arguments) : CTestedDlg(std::forward<Arguments>(arguments)...)
     {
-        ++sounds;
-        if (mode != SoundMode::Sync) CKavrimDlg::PlaySound(file, mode);
+        Presentation().playWave = [this](const char* file, SoundMode mode) {
+            ++sounds;
+            if (mode == SoundMode::Sync) return std::chrono::microseconds(0);
+            return Sound().Play(file, mode);
+        };
     }
 
     long sounds = 0;

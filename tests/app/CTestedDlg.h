@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QTest>
+
 #include "app/CKavrimDlg.h"
 #include "platform/CRetainedSurface.h"
 
@@ -19,9 +21,11 @@ public:
     using CKavrimDlg::MenuBar;
     using CKavrimDlg::NoticeStrip;
     using CKavrimDlg::Pictures;
+    using CKavrimDlg::Presentation;
     using CKavrimDlg::Recording;
     using CKavrimDlg::ReelSpeed;
     using CKavrimDlg::Replay;
+    using CKavrimDlg::Runner;
     using CKavrimDlg::SetFadeStepMilliseconds;
     using CKavrimDlg::Sound;
     using CKavrimDlg::Surface;
@@ -29,4 +33,11 @@ public:
     using CKavrimDlg::Values;
     using CKavrimDlg::View;
     using CKavrimDlg::Widgets;
+
+    // Lets the event loop run until the sequence under way has ended, and what it held
+    // back with it. False if it has not ended within `milliseconds`.
+    bool Settle(int milliseconds = 10000)
+    {
+        return QTest::qWaitFor([this]() { return !Runner().Running() && !Presentation().TickHeld(); }, milliseconds);
+    }
 };

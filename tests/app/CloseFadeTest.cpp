@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -36,7 +37,10 @@ TEST(CloseFade, TheWindowEndsInvisibleEitherWayAndWithoutAWord)
     drawn.resize(120, 80);
     drawn.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
-    FadeOut(drawn, 0, FadeWay::Drawn);
+    CCloseFade drawnFade(drawn, 0, FadeWay::Drawn);
+    QSignalSpy drawnFaded(&drawnFade, &CCloseFade::Faded);
+    drawnFade.Start();
+    ASSERT_TRUE(drawnFaded.wait(5000) || drawnFaded.count() == 1);
     EXPECT_EQ(warnings, 0);
     EXPECT_DOUBLE_EQ(drawn.windowOpacity(), 1.0);
     const QImage last = drawn.grab().toImage();
@@ -44,7 +48,10 @@ TEST(CloseFade, TheWindowEndsInvisibleEitherWayAndWithoutAWord)
 
     QWidget faded;
     faded.show();
-    FadeOut(faded, 0, FadeWay::Opacity);  // here a hundred warnings, kept quiet
+    CCloseFade opacityFade(faded, 0, FadeWay::Opacity);  // here a hundred warnings, kept quiet
+    QSignalSpy opacityFaded(&opacityFade, &CCloseFade::Faded);
+    opacityFade.Start();
+    ASSERT_TRUE(opacityFaded.wait(5000) || opacityFaded.count() == 1);
     qInstallMessageHandler(previous);
     EXPECT_DOUBLE_EQ(faded.windowOpacity(), 0.0);
 }

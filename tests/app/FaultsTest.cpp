@@ -417,9 +417,7 @@ TEST_F(FaultsTest, WithoutAnAudioDeviceTheGamePlaysOnSilently)
     qputenv("SDL_AUDIODRIVER", "no-such-device");
     {
         CSound sound;
-        const auto start = std::chrono::steady_clock::now();
-        sound.Play("stop.wav", CSound::Sync);
-        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+        EXPECT_GE(sound.Play("stop.wav", CSound::Sync), std::chrono::milliseconds(50));
         sound.Play("loro.wav", CSound::Loop);
         sound.Stop();
         EXPECT_TRUE(sound.Driver().empty());

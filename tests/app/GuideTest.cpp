@@ -71,7 +71,7 @@ TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
     EXPECT_TRUE(guide->isWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    dlg->StopTimer();
+    dlg->Presentation().StopTimer();
     dlg->OnTimer();  // the start-up spin enables the buttons
     const int plays = dlg->Machine().totalPlays;
     QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);

@@ -113,6 +113,8 @@ TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
         box->accept();
     });
     dlg->close();
+    // The farewell and the fade run from the event loop; the window closes after them.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !dlg->isVisible(); }, 5000));
     EXPECT_EQ(farewell, "Gracias por jugar!");
     EXPECT_EQ(farewellIcon, QMessageBox::Information);
     EXPECT_EQ(button, "Aceptar");  // Qt's own words in Spanish too
@@ -127,7 +129,7 @@ TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
     EXPECT_EQ(dlg->Pictures().Find(payPanel8000Lit), nullptr);
 
     // Nothing is drawn from released pictures, and nothing fails either.
-    dlg->DrawPicture(::lampOnPicture, 10, 150);
+    dlg->Presentation().DrawPicture(::lampOnPicture, 10, 150);
 }
 
 TEST_F(MenuAndCloseTest, TheWindowIsANormalOneAndItsDialogsStayWithIt)
@@ -162,6 +164,7 @@ TEST_F(MenuAndCloseTest, TheWindowIsANormalOneAndItsDialogsStayWithIt)
         box->accept();
     });
     dlg->close();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !dlg->isVisible(); }, 5000));
     EXPECT_EQ(seen, (std::vector<std::string>{"speed", "about", "farewell"}));
 }
 

@@ -75,7 +75,7 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
     EXPECT_TRUE(meters->findChildren<QAbstractSpinBox*>().isEmpty());
 
     // A play, with the window left open: it follows the machine.
-    dlg->StopTimer();
+    dlg->Presentation().StopTimer();
     dlg->OnTimer();
     QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
     QTest::qWait(600);
@@ -88,12 +88,12 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
 TEST_F(MetersTest, ShowsWhenSavingFails)
 {
     Open();
-    dlg->SaveValues();
+    dlg->Presentation().SaveValues();
     EXPECT_TRUE(dlg->Values().SaveWorks());
     const QString path = dlg->Values().Path();
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
-    dlg->SaveValues();
+    dlg->Presentation().SaveValues();
     EXPECT_FALSE(dlg->Values().SaveWorks());
     CMetersWindow* meters = OpenMeters(*dlg);
     ASSERT_NE(meters, nullptr);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -24,18 +26,15 @@ namespace {
 // play; instead the stand-in looks at the screen at the moment it would start.
 class CWatchedSoundDlg : public CTestedDlg {
 public:
-    using CTestedDlg::CTestedDlg;
-    std::function<void(const char*)> whenWaitedFor;
-
-protected:
-    void PlayWave(const char* file, CSound::Mode mode) override
+    explicit CWatchedSoundDlg(std::unique_ptr<CFrameClock> clock) : CTestedDlg(std::move(clock))
     {
-        if (mode == CSound::Sync) {
+        Presentation().playWave = [this](const char* file, SoundMode mode) {
+            if (mode != SoundMode::Sync) return Sound().Play(file, mode);
             if (whenWaitedFor) whenWaitedFor(file);
-            return;
-        }
-        CKavrimDlg::PlayWave(file, mode);
+            return std::chrono::microseconds(0);
+        };
     }
+    std::function<void(const char*)> whenWaitedFor;
 };
 
 struct Watched {
@@ -98,9 +97,9 @@ TEST(PayoffOnScreen, TheNewMetersAreOnScreenWhenThePayoffSoundStarts)
         CWatchedSoundDlg dlg(std::make_unique<CInstantFrameClock>());
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-        dlg.StopTimer();
+        dlg.Presentation().StopTimer();
         dlg.OnTimer();  // the start-up spin; the buttons come on
-        dlg.StopTimer();
+        dlg.Presentation().StopTimer();
         c.prepare(dlg.Machine());
         dlg.Game().RefreshDisplays();
         QTest::qWait(50);  // the prize is on screen before the press

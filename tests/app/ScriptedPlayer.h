@@ -82,6 +82,7 @@ public:
     {
         if (!dlg.Timer().isActive()) return;
         dlg.OnTimer();
+        dlg.Settle();
         Note("tick " + std::to_string(dlg.Timer().interval()) + " ms");
     }
     bool TimerRunning() const override { return dlg.Timer().isActive(); }
@@ -93,8 +94,10 @@ private:
             transcript.push_back(name + ": disabled");
             return;
         }
-        // A widget click is delivered at once; no timer tick can slip in between presses.
+        // A widget click is delivered at once; no timer tick can slip in between presses. The
+        // player presses again once the machine has done (a press before is refused).
         QTest::mouseClick(button, Qt::LeftButton);
+        dlg.Settle();
         Note(name);
     }
     void Note(const std::string& what)

@@ -68,16 +68,17 @@ std::vector<int> Persisted(const CMachine& m)
 // Every save is read back and verified.
 class CSoakDlg : public CQuickSoundDlg {
 public:
-    using CQuickSoundDlg::CQuickSoundDlg;
-
-    void SaveValues() override
+    template <class... Arguments>
+    explicit CSoakDlg(Arguments&&... arguments) : CQuickSoundDlg(std::forward<Arguments>(arguments)...)
     {
-        CKavrimDlg::SaveValues();
-        ++saves;
-        CMachine read;
-        LoadValues(read, QFile::encodeName(Values().Path()).constData());
-        if (Persisted(read) != Persisted(Machine()) || read.checkValue != Machine().checkValue || !read.VerifyValues())
-            ++badSaves;
+        QObject::connect(&Values(), &CValuesKeeper::Saved, [this]() {
+            ++saves;
+            CMachine read;
+            LoadValues(read, QFile::encodeName(Values().Path()).constData());
+            if (Persisted(read) != Persisted(Machine()) || read.checkValue != Machine().checkValue ||
+                !read.VerifyValues())
+                ++badSaves;
+        });
     }
 
     long saves = 0;

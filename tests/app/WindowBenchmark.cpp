@@ -4,7 +4,8 @@
 
 // How quickly the window comes up, against a bare Qt window started the same way, and in how
 // much memory; how long a spin lasts on the real frame clock, how often it reaches the
-// screen, what it costs the processor, and how quickly a sound starts. Run on a real display
+// screen, what it costs the processor, how long the event loop ever waits behind a spin,
+// and how quickly a sound starts. Run on a real display
 // (Xvfb will do) and sound server; the figures are reported as counters, the start's also
 // as a table.
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +28,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include "machine/CMachine.h"
 #include "tests/app/CTestedDlg.h"
 
 namespace {
@@ -66,18 +70,27 @@ void WindowOnScreen(benchmark::State& state)
         if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
         QApplication::processEvents();
         state.SetIterationTime(Seconds(Clock::now() - start));
-        dlg.Timer().stop();
+        dlg.Presentation().StopTimer();
     }
 }
 BENCHMARK(WindowOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One full spin at a given reel speed, on the real frame clock.
+// Runs `sequence` as the window runs a press, until it has ended.
+void RunToItsEnd(CTestedDlg& dlg, const std::function<void()>& sequence)
+{
+    QEventLoop loop;
+    QObject::connect(&dlg.Runner(), &CSequenceRunner::Ended, &loop, &QEventLoop::quit);
+    dlg.Runner().Run(sequence);
+    if (dlg.Runner().Running()) loop.exec();
+}
+
+// One full spin at a given reel speed, on the real frame clock, as a press runs it.
 void SpinAll(benchmark::State& state)
 {
     CTestedDlg dlg;
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
-    dlg.Timer().stop();
+    dlg.Presentation().StopTimer();
     dlg.ReelSpeed() = static_cast<int>(state.range(0));
     long long flushes = 0;
     double busy = 0, wall = 0;
@@ -85,7 +98,7 @@ void SpinAll(benchmark::State& state)
         const long long before = dlg.Surface()->Flushes();
         const double cpu = ProcessorSeconds();
         const auto start = Clock::now();
-        dlg.Game().SpinAll();
+        RunToItsEnd(dlg, [&dlg]() { dlg.Game().SpinAll(); });
         const double took = Seconds(Clock::now() - start);
         state.SetIterationTime(took);
         busy += ProcessorSeconds() - cpu;
@@ -97,6 +110,73 @@ void SpinAll(benchmark::State& state)
 }
 BENCHMARK(SpinAll)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The longest the event loop went without turning: a timer that asks every millisecond
+// finds it late by that much. What a window manager's ping or a screen reader's query
+// would have waited for, at most.
+class CStallWatch {
+public:
+    CStallWatch()
+    {
+        beat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&beat, &QTimer::timeout, [this]() {
+            const auto now = Clock::now();
+            const double late = std::chrono::duration<double, std::milli>(now - last).count() - 1.0;
+            longest = std::max(longest, late);
+            if (late > 100.0) ++over100;
+            last = now;
+        });
+    }
+    void Start()
+    {
+        longest = 0;
+        over100 = 0;
+        last = Clock::now();
+        beat.start(1);
+    }
+    double longest = 0;  // ms
+    int over100 = 0;
+
+private:
+    QTimer beat;
+    Clock::time_point last;
+};
+
+// The event loop's longest stall through the start-up spin (the calibration's spin and the
+// one after it) and through ten rounds of play on the real frame clock and sound: a press
+// of JUGAR, and of COBRAR when a prize shows, each once the last has ended.
+void EventLoopStalls(benchmark::State& state)
+{
+    for (auto _ : state) {
+        // From the moment the window is on screen, where a window manager starts to ping it.
+        CStallWatch watch;
+        CTestedDlg dlg;
+        dlg.show();
+        if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
+        watch.Start();
+        if (!QTest::qWaitFor([&dlg]() { return dlg.Widgets().playButton->isEnabled(); }, 30000))
+            state.SkipWithError("the start-up spin never ended");
+        state.counters["startup_longest_stall_ms"] = watch.longest;
+        state.counters["startup_stalls_over_100ms"] = watch.over100;
+        watch.Start();
+        const long long framesBefore = dlg.Presentation().FramesShown();
+        const auto playStart = Clock::now();
+        for (int round = 0; round < 10; ++round) {
+            QTest::mouseClick(dlg.Widgets().playButton, Qt::LeftButton);
+            dlg.Settle(30000);
+            if (dlg.Machine().baseState == BasePrizeShowing) {
+                QTest::mouseClick(dlg.Widgets().collectButton, Qt::LeftButton);
+                dlg.Settle(30000);
+            }
+        }
+        state.counters["play_longest_stall_ms"] = watch.longest;
+        state.counters["play_stalls_over_100ms"] = watch.over100;
+        state.counters["frames_shown_per_s"] =
+            static_cast<double>(dlg.Presentation().FramesShown() - framesBefore) / Seconds(Clock::now() - playStart);
+        dlg.Presentation().StopTimer();
+    }
+}
+BENCHMARK(EventLoopStalls)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 constexpr int greetingMilliseconds = 10000;
 
 // The idle window once the greeting has settled: the share of one core it keeps using.
@@ -105,7 +185,7 @@ void IdleWindow(benchmark::State& state)
     CTestedDlg dlg;
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window was never exposed");
-    dlg.Timer().stop();
+    dlg.Presentation().StopTimer();
     // The greeting's letters settle on the message line's own timer within some seven
     // seconds; what is measured is the window after it, as a player leaves it.
     Idle(greetingMilliseconds);

@@ -116,7 +116,7 @@ TEST_F(WindowSizeTest, TwiceTheSizeIsDrawnAnewNotStretched)
     // A picture drawn now is the picture made at twice the size, pixel for pixel, and it
     // shows so, at twice its size (in the reels' window, where no control covers it).
     dlg->Surface()->repaint();  // the whole machine redrawn at the new size first
-    dlg->DrawPicture(baseSymbolPicture[1], 300, 320);
+    dlg->Presentation().DrawPicture(baseSymbolPicture[1], 300, 320);
     const QPixmap made = RenderPicture(baseSymbolPicture[1], screenRatio * 2);
     EXPECT_EQ(Plain(dlg->Surface()->Picture().copy(QRect(QPoint(300, 320) * screenRatio * 2, made.size()))),
               Plain(made));

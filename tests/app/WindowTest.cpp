@@ -124,7 +124,7 @@ TEST_F(WindowTest, ARestoredWindowIsRedrawnFromTheMachine)
     Open();
     const QRect payLineCell(315, 360, 90, 60);
     const QImage before = Shown(payLineCell);
-    dlg->DrawPicture(lampOnPicture, 315, 360);  // something lit over the pay line
+    dlg->Presentation().DrawPicture(lampOnPicture, 315, 360);  // something lit over the pay line
     ASSERT_NE(Shown(payLineCell), before);
 
     dlg->showMinimized();
@@ -154,7 +154,7 @@ TEST_F(WindowTest, EnterEndsTheWindowUnlessAButtonHasTheFocus)
 TEST_F(WindowTest, KeysMoveBetweenButtonsAndPressThem)
 {
     Open();
-    dlg->EnableGameButtons(true);
+    dlg->Presentation().EnableGameButtons(true);
     dlg->Widgets().collectButton->setFocus();
     ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().collectButton->hasFocus(); }, 1000));
 

@@ -36,13 +36,6 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     return true;
 }
 
-Clock::duration Held(CSound& sound, const char* file, CSound::Mode mode)
-{
-    const auto start = Clock::now();
-    sound.Play(file, mode);
-    return Clock::now() - start;
-}
-
 // What the sound module writes to the log, caught while a test runs.
 struct SoundLog {
     static inline std::vector<std::string> lines;
@@ -117,14 +110,17 @@ TEST(Sound, AMissingFilePlaysNothingAndReturns)
     EXPECT_EQ(sound.calls, expected);
 }
 
-TEST(Sound, ASynchronousSoundHoldsTheCallerUntilItHasPlayed)
+// A sound the game waits for is played as any other, on the mixer's own thread: the caller
+// goes on at once and is told how long to wait, and the output says when it has let go.
+TEST(Sound, ASoundWaitedForSaysHowLongItLastsAndHoldsNobody)
 {
     CSound sound;
-    const auto start = std::chrono::steady_clock::now();
-    sound.Play("stop.wav", CSound::Sync);
-    const auto held = std::chrono::steady_clock::now() - start;
-    // stop.wav is a click of about 80 ms; the silent output keeps that length too.
-    EXPECT_GE(held, std::chrono::milliseconds(50));
+    // The payout, more than a second long: still sounding when the call has returned.
+    const std::chrono::microseconds length = sound.Play("slot_payoff.wav", CSound::Sync);
+    EXPECT_GE(length, 1s);
+    EXPECT_TRUE(sound.Sounding());
+    EXPECT_TRUE(WaitUntil([&]() { return !sound.Sounding(); }, 5s));
+    EXPECT_EQ(sound.Play("nothing.wav", CSound::Sync), 0us);
 }
 
 // The output is opened for a sound and let go once nothing has played for a while; a
@@ -147,7 +143,7 @@ TEST(Sound, TheOutputIsOpenOnlyWhileSoundsPlay)
     EXPECT_TRUE(WaitUntil([&]() { return !sound.OutputOpen(); }));
 
     // And it opens again for the next one.
-    EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+    EXPECT_GE(sound.Play("stop.wav", CSound::Sync), 50ms);
     EXPECT_TRUE(sound.OutputOpen());
     EXPECT_TRUE(log.lines.empty());  // nothing went wrong
 }
@@ -161,7 +157,7 @@ TEST(Sound, SwitchedOffTheOutputIsLetGoAndTheTimingKept)
     ASSERT_TRUE(sound.OutputOpen());
     sound.SetEnabled(false);
     EXPECT_FALSE(sound.OutputOpen());
-    EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+    EXPECT_GE(sound.Play("stop.wav", CSound::Sync), 50ms);
     sound.Play("jugar.wav", CSound::Loop);
     EXPECT_FALSE(sound.OutputOpen());
     sound.SetEnabled(true);
@@ -182,7 +178,7 @@ TEST(Sound, WithoutAnOutputTheGamePlaysOnSilentlyUntilItComesBack)
     {
         AudioDriver gone("no-such-device");
         for (int i = 0; i < 3; ++i) {
-            EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+            EXPECT_GE(sound.Play("stop.wav", CSound::Sync), 50ms);
             sound.Play("loro.wav", CSound::Loop);
             sound.Stop();
             EXPECT_FALSE(sound.OutputOpen());
@@ -213,7 +209,7 @@ TEST(Sound, AnOutputLostInTheMiddleOfAGameIsOpenedAgain)
     lost = true;
     {
         AudioDriver gone("no-such-device");
-        EXPECT_GE(Held(sound, "stop.wav", CSound::Sync), 50ms);
+        EXPECT_GE(sound.Play("stop.wav", CSound::Sync), 50ms);
         EXPECT_FALSE(sound.OutputOpen());
     }
     lost = false;

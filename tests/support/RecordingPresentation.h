@@ -78,15 +78,8 @@ public:
 
     DisplaySet Displays()
     {
-        DisplaySet set;
-        set.messageDisplay = &messageDisplay;
-        for (int i = 0; i < 5; ++i) set.lampDisplays[i] = &lampDisplays[i];
-        set.prizeDisplay = &prizeDisplay;
-        set.megapotDisplay = &megapotDisplay;
-        set.bonusDisplay = &bonusDisplay;
-        set.paidDisplay = &paidDisplay;
-        set.playedDisplay = &playedDisplay;
-        return set;
+        return DisplaySet::Of(messageDisplay, lampDisplays, prizeDisplay, megapotDisplay, bonusDisplay, paidDisplay,
+                              playedDisplay);
     }
 
     void DrawPicture(int resource, int x, int y) override

@@ -48,31 +48,34 @@ namespace {
 // player sees while the payoff plays.
 class CPhotographedDlg : public CKavrimDlg {
 public:
-    using CKavrimDlg::CKavrimDlg;
+    explicit CPhotographedDlg(std::unique_ptr<CFrameClock> clock, QWidget* parent = nullptr,
+                              const QString& valuesFile = QString())
+        : CKavrimDlg(std::move(clock), parent, valuesFile)
+    {
+        auto play = Presentation().playWave;
+        Presentation().playWave = [this, play](const char* file, SoundMode mode) {
+            if (mode == SoundMode::Sync && !photoOfWaitedSound.isEmpty()) {
+                const bool saved = screen()->grabWindow(winId()).save(photoOfWaitedSound);
+                std::printf("%s %s  [during %s]\n", saved ? "saved" : "FAILED",
+                            photoOfWaitedSound.toLocal8Bit().constData(), file);
+                std::fflush(stdout);
+                photoOfWaitedSound.clear();
+            }
+            return play(file, mode);
+        };
+    }
     // What the tour steers and reads.
     using CKavrimDlg::ApplyScale;
     using CKavrimDlg::Game;
     using CKavrimDlg::Machine;
     using CKavrimDlg::MenuBar;
+    using CKavrimDlg::Presentation;
     using CKavrimDlg::ReelSpeed;
     using CKavrimDlg::SetFadeStepMilliseconds;
     using CKavrimDlg::Surface;
     using CKavrimDlg::View;
     using CKavrimDlg::Widgets;
     QString photoOfWaitedSound;  // the file to save the next time, then empty
-
-protected:
-    void PlayWave(const char* file, CSound::Mode mode) override
-    {
-        if (mode == CSound::Sync && !photoOfWaitedSound.isEmpty()) {
-            const bool saved = screen()->grabWindow(winId()).save(photoOfWaitedSound);
-            std::printf("%s %s  [during %s]\n", saved ? "saved" : "FAILED",
-                        photoOfWaitedSound.toLocal8Bit().constData(), file);
-            std::fflush(stdout);
-            photoOfWaitedSound.clear();
-        }
-        CKavrimDlg::PlayWave(file, mode);
-    }
 };
 
 using Steps = std::function<void(CKavrimGame&)>;
@@ -183,7 +186,7 @@ public:
             else
                 break;
         }
-        dlg.StopTimer();
+        dlg.Presentation().StopTimer();
     }
 
 private:
@@ -240,7 +243,7 @@ int main(int argc, char** argv)
     auto dlg = std::make_unique<CPhotographedDlg>(std::make_unique<CInstantFrameClock>());
     dlg->show();
     CShooter::Run(500);
-    dlg->StopTimer();
+    dlg->Presentation().StopTimer();
     dlg->OnTimer();  // the start-up spin, without waiting two seconds for it
     CShooter shooter(*dlg, out);
     bool ok = true;
@@ -343,7 +346,7 @@ int main(int argc, char** argv)
         CPhotographedDlg unkept(std::make_unique<CInstantFrameClock>(), nullptr, folder.path() + "/not-a-file");
         unkept.show();
         CShooter::Run(500);
-        unkept.StopTimer();
+        unkept.Presentation().StopTimer();
         CShooter(unkept, out).Shoot("22-notice");
     }
 
@@ -360,7 +363,7 @@ int main(int argc, char** argv)
     dlg = std::make_unique<CPhotographedDlg>(std::make_unique<CInstantFrameClock>());
     dlg->show();
     CShooter::Run(500);
-    dlg->StopTimer();
+    dlg->Presentation().StopTimer();
     CShooter english(*dlg, out);
     english.Shoot("25-window-english");
     for (QAction* menu : dlg->MenuBar()->actions()) {
