@@ -13,14 +13,18 @@
 
 CFarewell::CFarewell(QWidget& window) : window(window) {}
 
+QString CFarewell::Text()
+{
+    return tr("Gracias por jugar!");
+}
+
 void CFarewell::Begin(int fadeStepMilliseconds)
 {
     if (begun) return;
     begun = true;
     const FadeWay way = FadeWayOfPlatform();
     if (way == FadeWay::Opacity) window.setWindowOpacity(1.0);
-    auto* box = new QMessageBox(QMessageBox::Information, window.windowTitle(), tr("Gracias por jugar!"),
-                                QMessageBox::Ok, &window);
+    auto* box = new QMessageBox(QMessageBox::Information, window.windowTitle(), Text(), QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlags(boxFlags);
     box->setModal(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ class CFarewell : public QObject {
 
 public:
     explicit CFarewell(QWidget& window);
+
+    // What it says, in the player's language.
+    static QString Text();
 
     // Once: the message, and the fade when it is read. Pause between the fade's steps.
     void Begin(int fadeStepMilliseconds);

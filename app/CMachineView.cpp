@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/CMachinePictures.h"
 #include "platform/CRetainedSurface.h"
@@ -84,8 +86,7 @@ void CMachineView::PrepareAtScale(qreal screenRatio, CMachinePictures& pictures)
 qreal CMachineView::FittingScale() const
 {
     QSize extra(0, unscaledAbove ? unscaledAbove->sizeHint().height() : 0);
-    // The frame is known once the window manager has framed the window.
-    if (window.isVisible() && !fullScreen) extra += window.frameGeometry().size() - window.geometry().size();
+    if (!fullScreen) extra = extra.grownBy(Frame());
     return LargestFittingScale(designSize, extra, window.screen()->availableGeometry().size());
 }
 
@@ -106,11 +107,41 @@ void CMachineView::KeepOnScreen()
     cabinet->layout()->activate();
     window.layout()->activate();
     const QRect area = window.screen()->availableGeometry();
-    QRect frame = window.frameGeometry();
-    frame.setSize(window.sizeHint() + (frame.size() - window.geometry().size()));
+    const QMargins margins = Frame();
+    const QRect frame(window.geometry().topLeft() - QPoint(margins.left(), margins.top()),
+                      window.sizeHint().grownBy(margins));
     const QPoint to(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
                     std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-    if (to != frame.topLeft()) window.move(to);
+    // Placed by its client area: a widget's own move counts the frame it may not know yet.
+    if (to != frame.topLeft()) window.setGeometry(QRect(to + QPoint(margins.left(), margins.top()), window.size()));
+}
+
+QMargins CMachineView::Frame() const
+{
+    // The window's own frame, as the window system last told it: a widget's frame geometry
+    // can stay without its frame for good when it was asked before the frame came.
+    const QWindow* handle = window.windowHandle();
+    if (!window.isVisible() || !handle) return {};
+    const QMargins frame = handle->frameMargins();
+    // While the window manager puts the frame round it, the frame can be less than nothing.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
+    return frame;
+}
+
+bool CMachineView::Framed() const
+{
+    return !Frame().isNull();
+}
+
+void CMachineView::WhenFramed(std::function<void()> then, int looksLeft) const
+{
+    // Never at once: not in the middle of whatever showed the window.
+    QTimer::singleShot(framedLookMilliseconds, &window, [this, then = std::move(then), looksLeft]() {
+        if (Framed())
+            then();
+        else if (looksLeft > 1)
+            WhenFramed(then, looksLeft - 1);
+    });
 }
 
 double CMachineView::LargestFittingScale(QSize design, QSize extra, QSize area)

@@ -4,10 +4,12 @@
 
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -63,6 +65,17 @@ public:
     // must, and no further.
     void KeepOnScreen();
 
+    // The frame round the shown window, nothing until the window manager has put it there.
+    // Until then FittingScale cannot count it, and a size fitted then may be too large for
+    // the framed window.
+    QMargins Frame() const;
+    bool Framed() const;
+    // Calls `then` once the shown window is framed. No event says when the frame comes: the
+    // view looks a few times a second for a while, and gives up where no frame comes.
+    void WhenFramed(std::function<void()> then, int looksLeft = framedLooks) const;
+    // The machine is drawn larger than the size choice allows on the window's screen now.
+    bool LargerThanChosen() const { return !fullScreen && scale > ChosenScale(); }
+
     // The largest scale, in whole per cent, at which `design` logical pixels plus `extra`
     // that does not scale (menu bar, window frame) fit in `area`. Never below 1 %.
     static double LargestFittingScale(QSize design, QSize extra, QSize area);
@@ -70,6 +83,9 @@ public:
     static double ScaleForChoice(int choice, double largestFitting);
 
 private:
+    static constexpr int framedLookMilliseconds = 50;
+    static constexpr int framedLooks = 60;
+
     QWidget& window;
     QWidget* cabinet;
     CRetainedSurface* surface;

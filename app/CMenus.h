@@ -22,7 +22,8 @@ inline constexpr int soundVolumes[] = {100, 75, 50, 25};
 // completa, Grabar las partidas) and "Ayuda" (Cómo se juega, Acerca de Mirvo Slot), with F1, F10, F11 and M
 // working anywhere in the window. The sound items act on the sound at once and keep the
 // choice; "Grabar las partidas" keeps its choice and, as every other item, is handed to the
-// window as a signal.
+// window as a signal. A kept size that turns out too large once the window manager has
+// framed the window is handed to the window again, as if chosen, so that it shrinks to fit.
 class CMenus : public QObject {
     Q_OBJECT
 
@@ -37,10 +38,13 @@ public:
     // "Grabar las partidas", checked while the game records its sessions; the choice is kept.
     QAction* RecordingAction() const { return recordingAction; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void SpeedChosen();
     void MetersChosen();
-    void SizeChosen(int choice);  // app/SizeChoice.h
+    void SizeChosen(int choice);  // app/SizeChoice.h; fitted to the screen and kept
     void FullScreenChosen();
     void RecordingChosen(bool on);
     void GuideChosen();

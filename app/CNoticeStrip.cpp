@@ -136,6 +136,7 @@ void CNoticeStrip::Place()
 
 void CNoticeStrip::FitText()
 {
+    if (text.isEmpty()) return;  // nothing told yet: the strip is laid out all the same
     const QFontMetrics metrics = label->fontMetrics();
     const int room = label->width() - metrics.horizontalAdvance(text.arg(QString()));
     label->setText(text.arg(metrics.elidedText(place, Qt::ElideMiddle, room)));

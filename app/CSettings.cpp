@@ -34,7 +34,9 @@ int CSettings::WindowSize() const
 
 void CSettings::SetWindowSize(int choice)
 {
-    if (choice == fitToScreen)
+    if (choice == noSizeChoice)
+        store.remove(windowSizeKey);
+    else if (choice == fitToScreen)
         store.setValue(windowSizeKey, fitToScreenValue);
     else
         store.setValue(windowSizeKey, choice);

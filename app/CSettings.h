@@ -15,7 +15,8 @@ public:
     CSettings();
 
     // The machine's size: a percentage of sizeChoices, fitToScreen, or noSizeChoice when the
-    // player has chosen none (or the file holds nonsense). See app/SizeChoice.h.
+    // player has chosen none (or the file holds nonsense), which keeps nothing. See
+    // app/SizeChoice.h.
     int WindowSize() const;
     void SetWindowSize(int choice);
 

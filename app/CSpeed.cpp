@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 
+#include "app/TitleRoom.h"
 #include "app/WindowFlags.h"
 #include "ui_CSpeed.h"
 
@@ -14,6 +15,7 @@ CSpeed::CSpeed(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(boxFlags);
+    WidenForTitle(*this);
 
     // The speed is the button's place among the radio buttons; the group box that stands
     // between "Muy Rápido" and "Extra Rápido" is not one of them.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include "app/CFarewell.h"
 #include "app/MoneyText.h"
 #include "machine/CMachine.h"
 #include "machine/PayTable.h"
@@ -23,6 +24,45 @@ namespace {
 struct Guide {
     Q_DECLARE_TR_FUNCTIONS(Guide)
 };
+
+/* TRANSLATOR Guide
+
+   GLOSSARY OF THE MACHINE'S WORDS. The machine keeps its Spanish words in every language, as
+   a cabinet in a Spanish bar would: leave them exactly as written (capitals, spaces, no
+   accents) and say what each one means, in brackets, where the guide first uses it; the
+   tooltips (context ToolTip) name them the same way. Each word, its meaning, and where the
+   player meets it:
+   -- JUGAR (play): the button at the bottom right; starts a play, or gambles a prize that
+   is showing.
+   -- COBRAR (collect): the button at the bottom left; pays out the prize showing, an
+   upper-game prize one step at a time.
+   -- JUEGO SUPERIOR (upper game): the button above JUGAR, and the name of the game on the
+   board above the reels; plays a bonus credit there, trades a step for bonus credits, and
+   stops the megapot's light and the surprises.
+   -- RETENCION (hold) and AVANCE (nudge): the captions of the three buttons under the reels
+   while the machine offers holds or nudges.
+   -- BONUS (bonus): the caption of the bonus-credit meter; the bottom row of the pay panel
+   (what a lost gamble turns into); and a message when bells land on the pay line.
+   -- COBROS (collected) and GASTOS (spent): the captions of the meters of the money
+   collected and staked in this session, at the lower left.
+   -- LUCK and SPOT: rows of the pay panel (the table of prizes right of the reels): a line
+   of three crystal balls (LUCK) brings a surprise, a line of three chests (SPOT) starts the
+   megapot.
+   -- Messages on the message line, quoted in the guide: MIRVO SLOT (the machine's name: the
+   greeting); PREMIO (prize) with the amount won; COBRA! (collect!) as a prize is paid;
+   GANE BONUS! (bonus won!) when a lost gamble or a traded step becomes bonus credits;
+   DOBLA (doubles) when a trade adds a step to the prize instead; AVANCES (nudges) with the
+   nudges left; NO SE PUEDE DOBLAR  [COBRA EL RESTO] (no gambling: collect the rest) when
+   so many bonus credits are held that every prize is paid at once; MEGAPOT!!! when the
+   megapot starts.
+   -- CAZA EL PREMIO (hunt the prize), ENCIENDE LA LINEA (light the line) and MULTIPLICA
+   (multiply): the three surprises, named on the message line.
+   -- MEGAPOT: the machine's jackpot, shown under the five lamps; "megapot" is also the
+   feature's name in the text, translated or kept as the language prefers.
+   The menus, the guide, the meters' names for a screen reader (context Accessibility) and the
+   farewell (context CKavrimDlg) are no machine words: they are translated, and the guide
+   quotes them as translated.
+*/
 
 // A count and its noun agree in number: "1 crédito", "2 créditos".
 QString Counted(int count, const QString& one, const QString& many)
@@ -40,9 +80,28 @@ QString Lines(int count)
     return Counted(count, Guide::tr("línea"), Guide::tr("líneas"));
 }
 
+QString BonusCredits(int count)
+{
+    return Counted(count, Guide::tr("crédito de bono"), Guide::tr("créditos de bono"));
+}
+
 QString Plays(int count)
 {
     return Counted(count, Guide::tr("jugada"), Guide::tr("jugadas"));
+}
+
+QStringList Numbers(int from, int to)
+{
+    QStringList numbers;
+    for (int n = from; n <= to; ++n) numbers << QString::number(n);
+    return numbers;
+}
+
+// Items in a sentence: "a, b y c", "a o b".
+QString Listed(const QStringList& items, const QString& lastJoin)
+{
+    if (items.size() < 2) return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(Guide::tr(", ")) + " " + lastJoin + " " + items.last();
 }
 
 // Writes the page and keeps the list of the pictures it shows.
@@ -108,33 +167,33 @@ void Introduction(CGuideWriter& w)
     w.Paragraph(Guide::tr("Mirvo Slot es una máquina tragaperras de dos pantallas. Abajo está el "
                           "<b>juego base</b>: tres rodillos y una línea de pago. Arriba está el "
                           "<b>JUEGO SUPERIOR</b>: un tablero de tres por tres casillas que se juega "
-                          "con créditos de bono. La máquina paga de una banca que llenan las "
-                          "jugadas: decide cada jugada antes de que giren los rodillos, y nunca "
+                          "con créditos de bono. La máquina paga los premios de una banca que llenan "
+                          "las jugadas: decide cada jugada antes de que giren los rodillos, y nunca "
                           "da un premio que su banca no pueda pagar."));
 }
 
 void Stake(CGuideWriter& w)
 {
     w.Heading(Guide::tr("La jugada y los contadores"));
-    w.Paragraph(Guide::tr("Cada jugada cuesta <b>%1</b>, en el juego base y en el superior (que "
-                          "además gasta un crédito de bono). Las cifras luminosas de la máquina son "
-                          "contadores:")
+    w.Paragraph(Guide::tr("Cada jugada cuesta <b>%1</b>, tanto en el juego base como en el superior "
+                          "(que además gasta un crédito de bono). Los contadores luminosos de la "
+                          "máquina muestran:")
                     .arg(EurosWithUnit(stakeEuros)));
     w.Add(Guide::tr("<ul>"
-                    "<li><b>PREMIO</b>, la cifra grande arriba a la izquierda: el premio que espera "
-                    "a ser cobrado.</li>"
-                    "<li>Debajo, las cinco lámparas del megapot, cada una con lo que vale encima, "
-                    "y bajo ellas el <b>MEGAPOT</b>: el bote del megapot.</li>"
-                    "<li><b>BONUS</b>, a la izquierda, en medio: los créditos de bono.</li>"
-                    "<li><b>COBROS</b>, abajo a la izquierda: lo cobrado en esta partida.</li>"
-                    "<li><b>GASTOS</b>, debajo de COBROS: lo jugado en esta partida, %1 por "
+                    "<li>La cifra grande, arriba a la izquierda: el premio que espera a ser "
+                    "cobrado.</li>"
+                    "<li>Debajo, las cinco lámparas del megapot, el bote de la máquina, con lo que "
+                    "vale cada una encima; bajo ellas, lo que hay en el megapot.</li>"
+                    "<li><b>BONUS</b>, a media altura a la izquierda: los créditos de bono.</li>"
+                    "<li><b>COBROS</b>, abajo a la izquierda: el dinero cobrado en esta partida.</li>"
+                    "<li><b>GASTOS</b>, debajo de COBROS: el dinero jugado en esta partida, %1 por "
                     "jugada.</li>"
                     "<li>La línea de mensajes, entre el tablero del juego superior (arriba) y los "
                     "rodillos (abajo), dice lo que pasa.</li></ul>")
               .arg(EurosWithUnit(stakeEuros)));
-    w.Paragraph(Guide::tr("A la derecha está la tabla de premios; debajo, <b>JUEGO SUPERIOR</b> y "
-                          "<b>JUGAR</b>. <b>COBRAR</b> está abajo a la izquierda, y los botones de "
-                          "los rodillos, bajo cada rodillo."));
+    w.Paragraph(Guide::tr("A la derecha está la tabla de premios; debajo, los botones <b>JUEGO "
+                          "SUPERIOR</b> y <b>JUGAR</b>. <b>COBRAR</b> está abajo a la izquierda, y "
+                          "cada rodillo tiene su botón debajo."));
     w.Paragraph(Guide::tr("Las cifras de siempre (jugadas, dinero jugado y pagado, la banca) están "
                           "en <i>Opciones › Contadores</i>. Al pasar el puntero sobre un contador o "
                           "un botón, la máquina dice qué es."));
@@ -144,20 +203,21 @@ void PayLine(CGuideWriter& w)
 {
     w.Heading(Guide::tr("La línea de pago"));
     w.Paragraph(Guide::tr("Pulse <b>JUGAR</b>: los tres rodillos giran y se paran de izquierda a "
-                          "derecha. Paga solo la fila del centro, la línea de pago, cuando muestra tres "
-                          "símbolos iguales; tres iguales en otra fila no pagan nada. Dos luces, a "
-                          "los lados de los rodillos, la señalan: rojas, y doradas mientras se muestra "
-                          "un premio:"));
+                          "derecha. Paga solo la fila del centro, la línea de pago, y solo con tres "
+                          "símbolos iguales; tres iguales en otra fila no pagan nada. La señalan dos "
+                          "luces a los lados de los rodillos, rojas, que se vuelven doradas mientras "
+                          "se muestra un premio. Los premios, como en la mitad de abajo de la tabla "
+                          "de premios:"));
     QString table = "<table cellspacing=\"4\">";
     for (int symbol = BlueBar; symbol >= Orange; --symbol)
         table += "<tr valign=\"middle\"><td>" + w.Three(baseSymbolPicture[symbol], smallSymbol) +
                  "</td><td align=\"right\"><b>" + EurosWithUnit(basePrizes[symbol]) + "</b></td></tr>";
     table += "</table>";
     w.Add(table);
-    w.Paragraph(Guide::tr("Cada %1 campana en la línea de pago da un crédito de bono; tres campanas "
-                          "dan %2 de bono, pero ningún premio.")
+    w.Paragraph(Guide::tr("Cada campana %1 en la línea de pago da un crédito de bono, y el mensaje "
+                          "dice BONUS; ni siquiera tres campanas dan premio, solo sus %2.")
                     .arg(w.Picture(baseSymbolPicture[Bell], inlineSymbol))
-                    .arg(Credits(BonusForThreeBells())));
+                    .arg(BonusCredits(BonusForThreeBells())));
 }
 
 void HoldsAndNudges(CGuideWriter& w)
@@ -179,11 +239,13 @@ void LadderAndCollect(CGuideWriter& w)
 {
     w.Heading(Guide::tr("Cobrar o doblar"));
     w.Add(w.Picture(payPanel160Lit, 1.0, "right"));
-    w.Paragraph(Guide::tr("Un premio no se paga solo. Mientras se muestra, elija:"));
+    w.Paragraph(Guide::tr("Un premio ganado no se paga solo: el mensaje dice <b>PREMIO</b> y su "
+                          "importe, y la cifra grande lo muestra. Mientras se muestra, elija:"));
     w.Add(Guide::tr("<ul><li><b>COBRAR</b> lo paga: el mensaje dice «COBRA!», suena la caja y "
                     "COBROS sube.</li>"
                     "<li><b>JUGAR</b> lo dobla en la escalera de premios: si gana, el premio sube "
-                    "un peldaño; si pierde, se convierte en créditos de bono.</li></ul>"));
+                    "un peldaño; si pierde, se convierte en créditos de bono y el mensaje dice "
+                    "«GANE BONUS!».</li></ul>"));
     w.Paragraph(Guide::tr("Cuidado: con un premio a la vista, <b>JUGAR</b> no hace una jugada nueva, "
                           "sino que se juega ese premio. Para guardarlo, pulse antes "
                           "<b>COBRAR</b>."));
@@ -192,6 +254,7 @@ void LadderAndCollect(CGuideWriter& w)
                           "(BONUS):"));
     QString table = Guide::tr("<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">"
                               "<tr><th>premio</th><th>si gana</th><th>probabilidad</th><th>si pierde</th></tr>");
+    QStringList offTheLadder;
     for (const LadderRung& rung : gambleLadder)
         table +=
             QString(
@@ -204,6 +267,7 @@ void LadderAndCollect(CGuideWriter& w)
         if (std::any_of(std::begin(gambleLadder), std::end(gambleLadder),
                         [&](const LadderRung& rung) { return rung.from == prize; }))
             continue;
+        offTheLadder << EurosWithUnit(prize);
         table += QString("<tr><td align=\"right\">%1</td><td align=\"center\">—</td><td "
                          "align=\"right\">%2</td><td>%3</td></tr>")
                      .arg(EurosWithUnit(prize))
@@ -212,10 +276,14 @@ void LadderAndCollect(CGuideWriter& w)
     }
     table += "</table>";
     w.Add(table);
-    w.Paragraph(Guide::tr("La escalera sube solo mientras la banca puede pagar el peldaño. Con más "
-                          "de %1 de bono no se puede doblar: el premio se cobra en el acto "
-                          "(«NO SE PUEDE DOBLAR [COBRA EL RESTO]»).")
-                    .arg(Credits(collectAtOnceAboveBonus)));
+    w.Paragraph(Guide::tr("Un premio de %1 no sube más: con él, <b>JUGAR</b> pierde siempre, y el "
+                          "premio se convierte en los créditos de la última columna.")
+                    .arg(Listed(offTheLadder, Guide::tr("o"))));
+    w.Paragraph(Guide::tr("Estas probabilidades valen mientras la banca puede pagar el peldaño "
+                          "siguiente; si no puede, la doblada se pierde. Con más de %1 ya no se puede doblar: "
+                          "cada premio se cobra en el acto, y el mensaje dice «NO SE PUEDE DOBLAR  "
+                          "[COBRA EL RESTO]».")
+                    .arg(BonusCredits(collectAtOnceAboveBonus)));
 }
 
 // Where a new machine's chance of a prize draw changes as its bank fills, no prize paid.
@@ -263,7 +331,8 @@ void NewMachine(CGuideWriter& w)
     w.Paragraph(Guide::tr("La máquina paga los premios de su banca, y una máquina nueva la tiene "
                           "vacía. De cada %1, %2 ponen sus %3 en la banca; el resto se lo queda la "
                           "máquina. Nunca sale un premio que la banca no pueda pagar, y cada premio "
-                          "cobrado vuelve a vaciarla. En una máquina nueva, mientras nadie cobre:")
+                          "cobrado sale de la banca. Así, en una máquina nueva, antes de que se cobre "
+                          "ningún premio:")
                     .arg(Plays(plays))
                     .arg(StakesToTheBank(plays))
                     .arg(EurosWithUnit(stakeEuros)));
@@ -293,24 +362,27 @@ void UpperGame(CGuideWriter& w)
 {
     w.Heading(Guide::tr("El juego superior"));
     w.Paragraph(Guide::tr("Los <b>créditos de bono</b> (BONUS) se ganan con las campanas de la línea "
-                          "de pago, al perder una doblada y al cambiar pasos de un premio superior. "
-                          "Cada uno es una jugada del juego superior."));
+                          "de pago, al perder una doblada y al cambiar por bono un premio del juego "
+                          "superior (más abajo). Cada crédito es una jugada del juego superior."));
     w.Paragraph(Guide::tr("Con créditos de bono y el juego base parado, pulse <b>JUEGO SUPERIOR</b>: "
                           "gasta un crédito, cuenta como una jugada de %1 y el tablero gira. Paga "
                           "cada línea completa de tres símbolos iguales: las tres filas y las dos "
-                          "diagonales, %2 en total.")
+                          "diagonales, %2 en total. Lo que paga cada línea está en la mitad de arriba "
+                          "de la tabla de premios:")
                     .arg(EurosWithUnit(stakeEuros))
                     .arg(Lines(upperLineCount)));
     QString table = "<table cellspacing=\"4\">";
     for (int symbol : {BlueDollar, RedDollar, GreenDollar, Tree, Pouch})
         table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[symbol], smallSymbol) +
                  "</td><td align=\"right\"><b>" + EurosWithUnit(UpperSymbolPrize(symbol)) + "</b></td></tr>";
-    table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[Luck], smallSymbol) + "</td><td><b>" +
-             Guide::tr("una sorpresa") + "</b></td></tr>";
-    table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[Spot], smallSymbol) + "</td><td><b>" +
-             Guide::tr("el megapot") + "</b></td></tr></table>";
+    // The rows the pay panel names rather than prices, by the words it prints.
+    table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[Luck], smallSymbol) +
+             "</td><td><b>LUCK</b>: " + Guide::tr("una sorpresa") + "</td></tr>";
+    table += "<tr valign=\"middle\"><td>" + w.Three(upperSymbolPicture[Spot], smallSymbol) +
+             "</td><td><b>SPOT</b>: " + Guide::tr("el megapot") + "</td></tr></table>";
     w.Add(table);
-    w.Paragraph(Guide::tr("Una línea de %1 o de %2 paga %3 por cada línea completa: hasta %4, %5.")
+    w.Paragraph(Guide::tr("Los árboles %1 y los sacos %2 pueden llenar varias líneas a la vez, y cada "
+                          "línea completa paga %3: hasta %4, %5.")
                     .arg(w.Picture(upperSymbolPicture[Tree], inlineSymbol))
                     .arg(w.Picture(upperSymbolPicture[Pouch], inlineSymbol))
                     .arg(EurosWithUnit(UpperSymbolPrize(Pouch)))
@@ -320,21 +392,22 @@ void UpperGame(CGuideWriter& w)
                           "premio en espera:")
                     .arg(EurosWithUnit(upperStepEuros)));
     w.Add(Guide::tr("<ul><li><b>COBRAR</b> paga un paso en cada pulsación.</li>"
-                    "<li><b>JUEGO SUPERIOR</b> cambia un paso por %1 de bono («GANE "
-                    "BONUS!»); a veces, en cambio, añade un paso («DOBLA»).</li>"
-                    "<li>Con más de %2 de bono, lo que queda se paga todo de una "
-                    "vez.</li></ul>")
-              .arg(Credits(bonusPerExchangedStep))
-              .arg(Credits(collectAtOnceAboveBonus)));
+                    "<li><b>JUEGO SUPERIOR</b> cambia un paso por %1 («GANE BONUS!»); a veces, en "
+                    "lugar de eso, añade un paso al premio («DOBLA»).</li>"
+                    "<li>Con más de %2 ya no se cambian pasos: lo que queda se paga todo de una vez "
+                    "(«NO SE PUEDE DOBLAR  [COBRA EL RESTO]»).</li></ul>")
+              .arg(BonusCredits(bonusPerExchangedStep))
+              .arg(BonusCredits(collectAtOnceAboveBonus)));
 }
 
 void Megapot(CGuideWriter& w)
 {
     w.Heading(Guide::tr("El megapot"));
-    w.Paragraph(Guide::tr("Una línea de %1 pone en marcha el megapot: el bote (MEGAPOT) puede crecer, "
-                          "y una luz corre por las cinco lámparas de la izquierda del tablero %2 %3. "
-                          "Sobre cada lámpara, una cifra dice lo que vale. Pulse <b>JUEGO "
-                          "SUPERIOR</b> para parar la luz:")
+    w.Paragraph(Guide::tr("Una línea de %1 (SPOT en la tabla de premios) pone en marcha el megapot, "
+                          "el bote de la máquina: el mensaje dice «MEGAPOT!!!», el bote puede crecer y "
+                          "una luz recorre las cinco lámparas a la izquierda del tablero %2 %3. Sobre "
+                          "cada lámpara, una cifra dice lo que vale. Pulse <b>JUEGO SUPERIOR</b> para "
+                          "parar la luz:")
                     .arg(w.Picture(upperSymbolPicture[Spot], inlineSymbol))
                     .arg(w.Picture(lampOnPicture, 0.6))
                     .arg(w.Picture(lampOffPicture, 0.6)));
@@ -344,7 +417,7 @@ void Megapot(CGuideWriter& w)
                     "%3; si no, la luz pasa a la última lámpara, que paga lo que vale.</li></ul>")
               .arg(EurosWithUnit(upperStepEuros), EurosWithUnit(2 * upperStepEuros), EurosWithUnit(megapotPaysFrom)));
     w.Paragraph(Guide::tr("El premio se cobra en pasos de %1, como todos los del juego superior. "
-                          "El bote se guarda de una partida a otra.")
+                          "El bote del megapot se guarda de una partida a otra.")
                     .arg(EurosWithUnit(upperStepEuros)));
 }
 
@@ -353,23 +426,26 @@ void Surprises(CGuideWriter& w)
     int largestAmount = 0;
     for (const MultiplyBand& band : multiplyBands)
         for (int range : band.range) largestAmount = std::max(largestAmount, range);
-    const int factors = static_cast<int>(std::size(multiplyBands[0].range));
+    const int factors = static_cast<int>(std::size(multiplyBands[0].range));  // 1 to this
 
     w.Heading(Guide::tr("Las sorpresas"));
-    w.Paragraph(Guide::tr("Una línea de %1 trae una sorpresa: suena la música de la sorpresa y empieza uno de "
-                          "tres juegos, que se juegan con <b>JUEGO SUPERIOR</b>:")
+    w.Paragraph(Guide::tr("Una línea de %1 (LUCK en la tabla de premios) trae una sorpresa: suena la "
+                          "música de la sorpresa y empieza uno de tres juegos, que se juegan con "
+                          "<b>JUEGO SUPERIOR</b>:")
                     .arg(w.Picture(upperSymbolPicture[Luck], inlineSymbol)));
     w.Add(Guide::tr("<ul>"
                     "<li><b>CAZA EL PREMIO</b>: las casillas se encienden al azar; al pulsar, se "
-                    "descubre una casilla escondida y paga su símbolo (%1 %2, %3 %4, %5 %6, "
+                    "descubre la casilla escondida, que paga su símbolo (%1 %2, %3 %4, %5 %6, "
                     "%7 o %8 %9), o pone en marcha el megapot si esconde %10.</li>"
                     "<li><b>ENCIENDE LA LINEA</b>: el tablero se llena de %8 y las líneas "
                     "parpadean una tras otra. Cada pulsación intenta encender la línea que "
-                    "parpadea; el último intento de cada línea siempre acierta mientras queden "
-                    "líneas por ganar. Cada línea encendida vale %11, hasta %12.</li>"
-                    "<li><b>MULTIPLICA</b>: la línea de mensajes muestra un factor (de 1 a %13) "
-                    "por una cantidad que cambia sin parar (de %11 a %14). Al pulsar, se "
-                    "para y paga el producto.</li></ul>")
+                    "parpadea, con tres intentos por línea. La banca decide de antemano cuántas "
+                    "líneas da: mientras quede alguna por dar, el tercer intento siempre acierta, "
+                    "y el juego termina en la primera línea que se queda apagada. Cada línea "
+                    "encendida vale %11, hasta %12.</li>"
+                    "<li><b>MULTIPLICA</b>: la línea de mensajes muestra un factor (%13) por una "
+                    "cantidad que cambia sin parar (de %11 a %14). Al pulsar, se para y paga el "
+                    "producto.</li></ul>")
               .arg(w.Picture(upperSymbolPicture[BlueDollar], inlineSymbol), EurosWithUnit(UpperSymbolPrize(BlueDollar)),
                    w.Picture(upperSymbolPicture[RedDollar], inlineSymbol), EurosWithUnit(UpperSymbolPrize(RedDollar)),
                    w.Picture(upperSymbolPicture[GreenDollar], inlineSymbol),
@@ -377,7 +453,7 @@ void Surprises(CGuideWriter& w)
                    w.Picture(upperSymbolPicture[Pouch], inlineSymbol), EurosWithUnit(UpperSymbolPrize(Pouch)))
               .arg(w.Picture(upperSymbolPicture[Spot], inlineSymbol), EurosWithUnit(upperStepEuros))
               .arg(Lines(upperLineCount))
-              .arg(factors)
+              .arg(Listed(Numbers(1, factors), Guide::tr("o")))
               .arg(EurosWithUnit(largestAmount)));
     w.Paragraph(Guide::tr("Lo ganado en una sorpresa se cobra en pasos de %1.").arg(EurosWithUnit(upperStepEuros)));
 }
@@ -387,7 +463,7 @@ void Keys(CGuideWriter& w)
     w.Heading(Guide::tr("El teclado"));
     w.Add(Guide::tr("<ul>"
                     "<li><b>Tab</b> y las <b>flechas</b> pasan de un botón a otro.</li>"
-                    "<li><b>Espacio</b> o <b>Intro</b> pulsan el botón marcado.</li>"
+                    "<li><b>Espacio</b> o <b>Intro</b> pulsan el botón que tiene el foco.</li>"
                     "<li><b>M</b> quita y devuelve el sonido.</li>"
                     "<li><b>F1</b> abre esta guía, que puede quedarse abierta junto a la "
                     "máquina; <b>Escape</b> la cierra, como cierra <i>Contadores</i>.</li>"
@@ -396,20 +472,22 @@ void Keys(CGuideWriter& w)
                     "<li><b>F11</b> muestra la máquina sola, a pantalla completa; <b>F11</b> o "
                     "<b>Escape</b> vuelven a la ventana, donde estaba.</li>"
                     "<li>En la ventana, <b>Escape</b> termina la partida en el acto, sin "
-                    "despedida, y también <b>Intro</b> cuando ningún botón está marcado; cerrar "
-                    "la ventana se despide con «Gracias por jugar!».</li></ul>"));
+                    "despedida, y también <b>Intro</b> cuando ningún botón tiene el foco; cerrar "
+                    "la ventana se despide con «%1».</li></ul>")
+              .arg(CFarewell::Text()));
 }
 
 void ScreenReader(CGuideWriter& w)
 {
     w.Heading(Guide::tr("Con un lector de pantalla"));
     w.Paragraph(Guide::tr("La máquina se juega también con un lector de pantalla, como Orca en GNOME. "
-                          "Inicie la máquina como siempre: Qt activa la accesibilidad en cuanto hay un "
-                          "lector de pantalla en marcha. Se juega con el teclado, como arriba."));
+                          "Inicie el juego como de costumbre: Qt activa la accesibilidad en cuanto hay "
+                          "un lector de pantalla en marcha. Se juega con el teclado, como se explica "
+                          "arriba."));
     w.Add(Guide::tr("<ul>"
                     "<li>Cada botón dice su nombre: JUGAR, COBRAR, JUEGO SUPERIOR y «Rodillo 1» a "
                     "«Rodillo 3», con RETENCION o AVANCE cuando la máquina los ofrece.</li>"
-                    "<li>Cada contador es un texto con su nombre: «Gastos», «Cobros», «Premio», "
+                    "<li>Cada contador se lee como un texto con su nombre: «Gastos», «Cobros», «Premio», "
                     "«Créditos de bono», «Megapot», «Lámpara 1 del megapot» a «Lámpara 5 del "
                     "megapot» y «Mensajes de la máquina», que dice lo que pasa. Se leen sin dejar "
                     "los botones, con la revisión plana del lector (en Orca, 7, 8 y 9 del teclado "
@@ -418,8 +496,8 @@ void ScreenReader(CGuideWriter& w)
                     "<li>«Línea de pago» dice los tres símbolos de la línea de pago, de izquierda a "
                     "derecha, cuando los rodillos se paran; «Tablero superior», las nueve casillas "
                     "del tablero, fila por fila, cuando el tablero se para.</li>"
-                    "<li>Un aviso que aparece en la barra del menú (los contadores no se pueden guardar) "
-                    "se lee al aparecer.</li></ul>"));
+                    "<li>Un aviso en la barra del menú (que los contadores no se pueden guardar, por "
+                    "ejemplo) se lee en cuanto aparece.</li></ul>"));
 }
 
 }  // namespace

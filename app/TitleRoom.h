@@ -11,6 +11,10 @@ class QWidget;
 // middle ("Mirvo…hine"). This widens the box to what its whole title needs.
 void MakeRoomForTitle(QMessageBox& box);
 
-// The width a window needs for the window manager to show its title whole: the text in a
-// bold title font, and room for the manager's icon and buttons beside it.
+// A dialog of a fixed template narrower than its title bar needs grows to that width, its
+// controls moved along to keep their place in the middle.
+void WidenForTitle(QWidget& dialog);
+
+// The width a window needs for its title bar to show its title whole: the text in a bold
+// title font, and room for the icon and buttons beside it.
 int TitleWidth(const QWidget& window);

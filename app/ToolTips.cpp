@@ -22,6 +22,14 @@ struct ToolTip {
     Q_DECLARE_TR_FUNCTIONS(ToolTip)
 };
 
+/* TRANSLATOR ToolTip
+
+   A tooltip names the machine's word printed on its button or meter (JUGAR, COBRAR, JUEGO
+   SUPERIOR, RETENCION, AVANCE, BONUS, COBROS, GASTOS), untranslated, with its meaning in
+   brackets, as the guide does: the comment of the Guide context is the glossary of the
+   machine's words.
+*/
+
 // Answers a lamp's tooltip from the machine at the moment the pointer rests on it.
 class CLampTips : public QObject {
 public:
@@ -81,13 +89,13 @@ void SetUpToolTips(Ui::KavrimDlg& ui, const CMachine& machine)
     for (int i = 0; i < 3; ++i)
         reels[i]->setToolTip(ToolTip::tr("Rodillo %1: retenerlo o avanzarlo cuando la máquina lo ofrece").arg(i + 1));
     ui.upperButton->setToolTip(ToolTip::tr("Juego superior: jugar un crédito de bono, cambiar un paso por créditos "
-                                           "o parar una sorpresa"));
+                                           "de bono, o parar la luz del megapot o una sorpresa"));
     ui.messageDisplay->setToolTip(ToolTip::tr("Mensajes de la máquina"));
-    ui.prizeDisplay->setToolTip(ToolTip::tr("Premio"));
-    ui.megapotDisplay->setToolTip(ToolTip::tr("Megapot"));
-    ui.bonusDisplay->setToolTip(ToolTip::tr("Créditos de bono"));
-    ui.paidDisplay->setToolTip(ToolTip::tr("Cobros: lo cobrado en esta partida"));
-    ui.playedDisplay->setToolTip(ToolTip::tr("Gastos: lo jugado en esta partida"));
+    ui.prizeDisplay->setToolTip(ToolTip::tr("Premio: el premio que espera a ser cobrado"));
+    ui.megapotDisplay->setToolTip(ToolTip::tr("Megapot: el bote de la máquina"));
+    ui.bonusDisplay->setToolTip(ToolTip::tr("Créditos de bono: cada uno, una jugada del juego superior"));
+    ui.paidDisplay->setToolTip(ToolTip::tr("Cobros: el dinero cobrado en esta partida"));
+    ui.playedDisplay->setToolTip(ToolTip::tr("Gastos: el dinero jugado en esta partida"));
     // A meter's caption says what the meter says.
     ui.paidLabel->setToolTip(ui.paidDisplay->toolTip());
     ui.playedLabel->setToolTip(ui.playedDisplay->toolTip());

@@ -15,7 +15,7 @@ packages=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian reuse
   clang-format git python3

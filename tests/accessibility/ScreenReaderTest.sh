@@ -25,26 +25,10 @@ if [[ ${1:-} != --inside ]]; then
 fi
 
 game=$2
-work=$(mktemp -d)
-pids=()
-stop() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap stop EXIT
-fail() {
-  echo "screen reader test: $*"
-  for log in "$work"/*.log; do [[ -s $log ]] && { echo "--- $(basename "$log")"; tail -20 "$log"; }; done
-  exit 1
-}
+test_name="screen reader test"
+source "$here/../support/TestServers.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "the X server did not start"
-export DISPLAY=:$(cat "$work/display")
+start_x_server 1280x1024
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)

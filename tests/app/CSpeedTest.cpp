@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "app/CSpeed.h"
+#include "app/TitleRoom.h"
 
 namespace {
 
@@ -74,4 +76,23 @@ TEST(CSpeed, IsTheTemplatesDialog)
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Configuración Velocidad"));
     EXPECT_EQ(dialog.size(), QSize(284, 281));
     EXPECT_TRUE(PushWithText(dialog, "OK")->isDefault());
+}
+
+// The title bar shows the whole title. A title longer than the template's width (another
+// language's, or on a title bar that needs more room) widens the dialog, and its controls
+// keep their place in the middle.
+TEST(CSpeed, IsWideEnoughForItsWholeTitle)
+{
+    CSpeed dialog;
+    EXPECT_GE(dialog.width(), TitleWidth(dialog));
+    const int templateWidth = dialog.width();
+    auto fromTheMiddle = [&]() { return dialog.findChild<QGroupBox*>()->geometry().center().x() - dialog.width() / 2; };
+    const int placed = fromTheMiddle();
+
+    dialog.setWindowTitle(dialog.windowTitle() + " " + dialog.windowTitle());
+    WidenForTitle(dialog);
+    EXPECT_GE(dialog.width(), TitleWidth(dialog));
+    EXPECT_GT(dialog.width(), templateWidth);
+    EXPECT_EQ(dialog.minimumWidth(), dialog.maximumWidth());  // still of a fixed size
+    EXPECT_LE(std::abs(fromTheMiddle() - placed), 1);
 }

@@ -164,15 +164,25 @@ TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
     const QString text = window.Browser()->toPlainText().simplified();
     const QString answers[] = {
         // where the meters are, as drawn
-        "PREMIO, la cifra grande arriba a la izquierda",
-        "BONUS, a la izquierda, en medio",
+        "La cifra grande, arriba a la izquierda: el premio",
+        "BONUS, a media altura a la izquierda",
         "COBROS, abajo a la izquierda",
         "entre el tablero del juego superior (arriba) y los rodillos (abajo)",
-        // which row pays, and what JUGAR does to a prize showing
+        // which row pays, and what JUGAR does to a prize showing, on the ladder and above it
         "Paga solo la fila del centro",
         "JUGAR no hace una jugada nueva, sino que se juega ese premio",
+        QString::fromUtf8("Un premio de %1, %2 o %3 no sube más: con él, JUGAR pierde siempre")
+            .arg(Euros(20), Euros(40), Euros(80)),
+        "mientras la banca puede pagar el peldaño siguiente; si no puede, la doblada se pierde",
+        // the messages a player meets, and the pay panel's words
+        QString::fromUtf8("«GANE BONUS!»"),
+        QString::fromUtf8("(«DOBLA»)"),
+        QString::fromUtf8("el mensaje dice «NO SE PUEDE DOBLAR [COBRA EL RESTO]»"),
+        "LUCK: una sorpresa",
+        "SPOT: el megapot",
         // why a new machine pays little, from its bank's rules
         QString::fromUtf8("De cada 5 jugadas, 4 ponen sus %1 en la banca").arg(Euros(0.2)),
+        "cada premio cobrado sale de la banca",
         "las primeras 25 jugadas no pueden ganar nada",
         QString::fromUtf8("desde la jugada 26, con %1 en la banca, la máquina sortea un premio en 10 de cada 100")
             .arg(Euros(4.2)),
@@ -183,9 +193,12 @@ TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
         "M quita y devuelve el sonido",
         "F1 abre esta guía",
         "Escape la cierra",
-        "F10 abre los menús; Alt con la letra subrayada",
+        "F10 abre los menús; Alt con la letra subrayada abre el suyo (Alt+O Opciones, Alt+A Ayuda)",
+        QString::fromUtf8("pulsan el botón que tiene el foco"),
         "F11 o Escape vuelven a la ventana",
-        "En la ventana, Escape termina la partida en el acto",
+        QString::fromUtf8("En la ventana, Escape termina la partida en el acto, sin despedida, y también "
+                          "Intro cuando ningún botón tiene el foco; cerrar la ventana se despide con "
+                          "«Gracias por jugar!»"),
     };
     for (const QString& answer : answers) EXPECT_TRUE(text.contains(answer)) << answer.toStdString();
 }

@@ -4,7 +4,7 @@
 
 // Starts the main window as the program does, in the language the environment asks for, and
 // prints what a player reads on it, one "what: text" line each: the menus, the buttons, the
-// guide's title, a sum of money and one of Qt's own texts.
+// guide's title and its whole text, a sum of money and one of Qt's own texts.
 #include <cstdio>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include "app/CKavrimDlg.h"
 #include "app/GuidePage.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     const QString guide = MakeGuidePage().html;
     const qsizetype title = guide.indexOf("<h1>") + 4;
     Print("guide", guide.mid(title, guide.indexOf("</h1>") - title));
+    QTextDocument page;
+    page.setHtml(guide);
+    Print("guide text", page.toPlainText().simplified());
     Print("money", EurosWithUnit(1.2));
     Print("qt", QCoreApplication::translate("QPlatformTheme", "Cancel"));
     return 0;

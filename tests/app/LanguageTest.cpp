@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,6 +68,58 @@ TEST(Language, TheProgramSpeaksTheDesktopsLanguageAndTheMachineKeepsItsWords)
             EXPECT_TRUE(texts.contains(line)) << c.languages << ": no \"" << line.toStdString() << "\" in\n"
                                               << texts.join('\n').toStdString();
     }
+}
+
+// The English guide says what each of the machine's Spanish words means where it first uses
+// it, quotes the window as it speaks English, and calls each thing by one name.
+TEST(Language, TheEnglishGuideExplainsTheMachinesWordsWhereItFirstUsesThem)
+{
+    QString guide;
+    for (const QString& line : WindowTexts("en"))
+        if (line.startsWith("guide text: ")) guide = line.mid(std::strlen("guide text: "));
+    ASSERT_FALSE(guide.isEmpty());
+
+    struct Word {
+        const char* word;     // as the machine prints it
+        const char* meaning;  // said beside it
+    };
+    const Word words[] = {
+        {"JUGAR", "play"},
+        {"COBRAR", "collect"},
+        {"JUEGO SUPERIOR", "upper game"},
+        {"RETENCION", "hold"},
+        {"AVANCE", "nudge"},
+        {"AVANCES", "nudges"},
+        {"BONUS", "bonus credits"},
+        {"COBROS", "collected"},
+        {"GASTOS", "spent"},
+        {"PREMIO", "prize"},
+        {"COBRA!", "collect!"},
+        {"GANE BONUS!", "bonus won!"},
+        {"DOBLA", "doubles"},
+        {"NO SE PUEDE DOBLAR [COBRA EL RESTO]", "no gambling"},  // its two spaces shown as one
+        {"LUCK", "a surprise"},
+        {"SPOT", "the megapot"},
+        {"MEGAPOT!!!", "jackpot"},
+        {"CAZA EL PREMIO", "hunt the prize"},
+        {"ENCIENDE LA LINEA", "light the line"},
+        {"MULTIPLICA", "multiply"},
+    };
+    for (const Word& w : words) {
+        // The word alone, not inside a longer one (DOBLA in DOBLAR, BONUS in GANE BONUS!).
+        const QRegularExpression alone(
+            QString("(?<![A-Z])(?<![A-Z] )%1(?![A-Z])").arg(QRegularExpression::escape(w.word)));
+        const qsizetype at = guide.indexOf(alone);
+        ASSERT_GE(at, 0) << w.word;
+        const qsizetype from = std::max<qsizetype>(0, at - 60);
+        const QString beside = guide.mid(from, at - from + std::strlen(w.word) + 60);
+        EXPECT_TRUE(beside.contains(w.meaning)) << w.word << " first appears in \"" << beside.toStdString() << "\"";
+    }
+
+    for (const char* said : {"Thanks for playing!", "Alt+O Options, Alt+H Help", "the focused button", "pay panel"})
+        EXPECT_TRUE(guide.contains(said)) << said;
+    for (const char* other : {"Gracias por jugar!", "pay table", "prize panel", "marked button"})
+        EXPECT_FALSE(guide.contains(other)) << other;
 }
 
 }  // namespace

@@ -112,9 +112,18 @@ TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
         EXPECT_DOUBLE_EQ(dlg->windowOpacity(), 1.0);  // the fade starts after the message
         box->accept();
     });
+    // The close says nothing in the log (the offscreen platform's own remarks aside).
+    static QStringList warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && !text.startsWith("This plugin does not support")) warnings << text;
+        });
     dlg->close();
     // The farewell and the fade run from the event loop; the window closes after them.
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !dlg->isVisible(); }, 5000));
+    const bool closed = QTest::qWaitFor([&]() { return !dlg->isVisible(); }, 5000);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     EXPECT_EQ(farewell, "Gracias por jugar!");
     EXPECT_EQ(farewellIcon, QMessageBox::Information);
     EXPECT_EQ(button, "Aceptar");  // Qt's own words in Spanish too

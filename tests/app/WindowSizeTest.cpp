@@ -89,6 +89,12 @@ TEST(CSettings, TheWindowSizeIsKeptUnderTheProgramsOwnName)
     QFile file(home.path() + "/kavrim/kavrim.conf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("[window]\nsize=100"));
+    // No choice leaves nothing behind.
+    CSettings().SetWindowSize(noSizeChoice);
+    EXPECT_EQ(CSettings().WindowSize(), noSizeChoice);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("size="));
 
     // A hand-edited value that is no size offered counts as no choice.
     for (const char* nonsense : {"77", "big", ""}) {
