@@ -174,6 +174,33 @@ TEST_F(ProgramTest, AReplayChecksEveryCheckpointAndSaysWhereItParts)
     }
 }
 
+// A session written by hand, its check value worked out as the README tells, read from
+// standard input.
+TEST_F(ProgramTest, ASessionWrittenByHandReplaysFromStandardInput)
+{
+    const int counters[6] = {3125, 0, 625, 2500, 20, 12};  // totalPlays = paid + pot + bank
+    unsigned sum = 0;
+    for (int counter : counters) sum += static_cast<unsigned>(counter);
+    const int check = static_cast<int>(sum * 7919u + 104729u);
+    auto session = [&](int checkValue) {
+        std::string text = "kavrim-session 1\nprogram 1.2.0\nseed 42\nspeed 0\nvalues";
+        for (int counter : counters) text += " " + std::to_string(counter);
+        text += " 1 4 0 2 5 6 3 7 8 1 4 0 2 5 2 3 0 1 " + std::to_string(checkValue) +
+                "\n1 play\n= 3126 0 625 2501 20 12\n";
+        Write(Path("by-hand.session"), text);
+        return Sim("--replay - < '" + Path("by-hand.session") + "'");
+    };
+    const Result r = session(check);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("kavrim-sim: replay of standard input, recorded by kavrim 1.2.0, seed 42\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("  totalPlays 3126  "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n1 paid plays replayed; all 1 checkpoints match\n"), std::string::npos) << r.out;
+
+    const Result off = session(check + 1);
+    EXPECT_EQ(off.status, 2);
+    EXPECT_EQ(off.err, "kavrim-sim: standard input: line 5: the values do not add up to their check value\n");
+}
+
 TEST_F(ProgramTest, TheHallsReportDoesNotDependOnTheJobs)
 {
     const char* halls[] = {"--plays 30000 --machines 5 --seed 3",
