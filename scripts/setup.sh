@@ -14,6 +14,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick openbox x11-utils
   dbus at-spi2-core python3-pyatspi

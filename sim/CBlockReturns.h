@@ -62,6 +62,15 @@ public:
         visit("sum_squares", b.sumSquares);
     }
 
+    // The block under way, which a run stopped between two plays goes on with: what a
+    // checkpoint keeps besides the judged blocks.
+    template <class Blocks, class Visit>
+    static void VisitUnderWay(Blocks& b, Visit&& visit)
+    {
+        visit("current_plays", b.currentPlays);
+        visit("current_cents", b.currentCents);
+    }
+
     double StandardDeviation() const;
     // Takes in the judged blocks of another run (another machine): the counts, the worst
     // block, and the mean and spread of all the blocks together. The other run's unfinished

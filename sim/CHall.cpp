@@ -61,7 +61,7 @@ MachineSummary Summarize(unsigned int seed, const CSimStats& stats, const Machin
     return summary;
 }
 
-CHall::CHall(const SimOptions& options, const CMachine& start) : options(options), start(start)
+CHall::CHall(const SimOptions& options, const CMachine& start) : options(options), start(start), alone(start)
 {
     const MachineRange range = options.shards > 0 ? ShardRange(options.machines, options.shard, options.shards)
                                                   : MachineRange{0, options.machines};
@@ -69,21 +69,56 @@ CHall::CHall(const SimOptions& options, const CMachine& start) : options(options
     figures.machines.resize(static_cast<std::size_t>(range.count));
     for (std::size_t i = 0; i < figures.machines.size(); ++i)
         figures.machines[i].seed = MachineSeed(options.seed, range.first + static_cast<long long>(i));
-    if (options.shards > 0) machineStats.resize(figures.machines.size());
+    if (options.shards > 0 || options.checkpointFile) machineStats.resize(figures.machines.size());
+    stages.assign(figures.machines.size(), Stage::New);
 }
 
-bool CHall::Run(int jobs, const std::atomic<bool>* stop, ProgressFunction progress, void* context)
+void CHall::TakeUp(const HallStanding& standing)
+{
+    for (const PlayedMachine& machine : standing.played) {
+        const long long index = machine.index - figures.firstMachine;
+        Done(index, machine.stats, machine.counters);
+        playsDone += machine.stats.plays;
+    }
+    for (const StoppedMachine& machine : standing.stopped) {
+        const long long index = machine.index - figures.firstMachine;
+        stages[index] = Stage::Stopped;
+        stopped[index] = machine;
+        playsDone += machine.run.stats.plays;
+    }
+}
+
+HallStanding CHall::Standing() const
+{
+    HallStanding standing;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const long long index = figures.firstMachine + static_cast<long long>(i);
+        if (stages[i] == Stage::Played)
+            standing.played.push_back(
+                {index, figures.machines[i].seed, figures.machines[i].counters, machineStats.at(i)});
+        else if (stages[i] == Stage::Stopped)
+            standing.stopped.push_back(stopped.at(static_cast<long long>(i)));
+    }
+    return standing;
+}
+
+bool CHall::Run(int jobs, const std::atomic<bool>* stop, ProgressFunction progress, void* context,
+                const SaveFunction& save)
 {
     const long long count = static_cast<long long>(figures.machines.size());
     const int threads = static_cast<int>(jobs < count ? jobs : count);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back([this, stop] {
-            Work(stop);
+        workers.emplace_back([this] {
+            Work();
             std::lock_guard<std::mutex> hold(doneLock);
             ++threadsDone;
             threadDone.notify_all();
         });
+    using Clock = std::chrono::steady_clock;
+    const auto every =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.checkpointSeconds));
+    auto nextSave = Clock::now() + every;
     {
         std::unique_lock<std::mutex> hold(doneLock);
         while (threadsDone < threads) {
@@ -93,36 +128,99 @@ bool CHall::Run(int jobs, const std::atomic<bool>* stop, ProgressFunction progre
                 progress(PlaysDone(), PlaysWanted(), context);
                 hold.lock();
             }
+            const bool stopping = (stop && stop->load(std::memory_order_relaxed)) || budget.load() == 0;
+            if (!ending && (stopping || (save && Clock::now() >= nextSave))) halt = true;
+            // A machine that stands between two plays waits for the rest; once none plays,
+            // the hall is saved and goes on, or ends. A hall whose machines have all played
+            // needs no saving.
+            if (!halt || parked == 0 || parked + threadsDone < threads) continue;
+            if (save) {
+                hold.unlock();
+                save(*this);
+                hold.lock();
+            }
+            nextSave = Clock::now() + every;
+            if (stopping) ending = true;
+            halt = false;
+            parked = 0;
+            ++generation;
+            goOn.notify_all();
         }
     }
     for (auto& worker : workers) worker.join();
     return failure == nullptr;
 }
 
-void CHall::Work(const std::atomic<bool>* stop)
+void CHall::Park(std::unique_lock<std::mutex>& hold)
+{
+    ++parked;
+    threadDone.notify_all();
+    const long long now = generation;
+    goOn.wait(hold, [&] { return generation != now; });
+}
+
+long long CHall::Allowed(long long wanted)
+{
+    long long left = budget.load();
+    while (!budget.compare_exchange_weak(left, left - (wanted < left ? wanted : left))) {
+    }
+    return wanted < left ? wanted : left;
+}
+
+void CHall::Work()
 {
     while (true) {
+        {
+            std::unique_lock<std::mutex> hold(doneLock);
+            if (halt && !ending) Park(hold);
+        }
         const long long index = nextMachine.fetch_add(1);
         if (index >= static_cast<long long>(figures.machines.size())) return;
-        PlayMachine(index, stop);
+        if (stages[index] != Stage::Played) PlayMachine(index);
     }
 }
 
-void CHall::PlayMachine(long long index, const std::atomic<bool>* stop)
+void CHall::PlayMachine(long long index)
 {
-    // A machine not begun before the stop is left unplayed, but still added in its turn.
     CMachine machine = start;
     SimOptions own = options;
     own.seed = figures.machines[index].seed;
     CSimulator simulator(machine, own);
-    simulator.StopWhen(stop);
+    if (stages[index] == Stage::Stopped) {
+        std::lock_guard<std::mutex> hold(doneLock);
+        const StoppedMachine& was = stopped.at(index);
+        // All but what only the window shows, which the game set for a machine nobody sees.
+        const bool messageShown = machine.messageShown;
+        machine = was.machine;
+        machine.messageShown = messageShown;
+        simulator.Resume(was.run);
+    }
+    simulator.StopWhen(&halt);
+    // The plays are counted into the hall's progress a stride at a time as they are played.
+    struct Counted {
+        CHall* hall;
+        long long plays;
+    } counted{this, 0};
+    auto count = [](long long, long long, void* context) {
+        auto* c = static_cast<Counted*>(context);
+        c->hall->playsDone.fetch_add(CSimulator::progressStride, std::memory_order_relaxed);
+        c->plays += CSimulator::progressStride;
+    };
     bool ok = true;
-    if (!(stop && stop->load(std::memory_order_relaxed))) {
-        auto counted = [](long long, long long, void* context) {
-            static_cast<CHall*>(context)->playsDone.fetch_add(CSimulator::progressStride, std::memory_order_relaxed);
-        };
-        ok = simulator.Run(options.plays, counted, this);
-        playsDone.fetch_add(simulator.Stats().plays % CSimulator::progressStride, std::memory_order_relaxed);
+    // A machine not begun before the run ends is left unplayed, but still added in its turn;
+    // one stopped on the way is added with the plays it made, and stays stopped for its
+    // checkpoint.
+    while (!ending) {
+        const long long before = simulator.Stats().plays;
+        const long long allowed = Allowed(options.plays - before);
+        counted.plays = 0;
+        if (allowed > 0) ok = simulator.Run(allowed, count, &counted);
+        playsDone.fetch_add(simulator.Stats().plays - before - counted.plays, std::memory_order_relaxed);
+        if (!ok || simulator.Stats().plays >= options.plays) break;
+        std::unique_lock<std::mutex> hold(doneLock);
+        stages[index] = Stage::Stopped;
+        stopped[index] = {figures.firstMachine + index, machine, simulator.Save()};
+        Park(hold);
     }
     simulator.Finish();
     if (!ok) {
@@ -132,15 +230,17 @@ void CHall::PlayMachine(long long index, const std::atomic<bool>* stop)
             failedMachine = index;
         }
     }
-    Done(index, simulator.Stats(), machine);
+    if (figures.machines.size() == 1) alone = machine;
+    Done(index, simulator.Stats(), MachineCounters::Of(machine));
 }
 
-void CHall::Done(long long index, const CSimStats& stats, const CMachine& machine)
+void CHall::Done(long long index, const CSimStats& stats, const MachineCounters& counters)
 {
-    figures.machines[index] = Summarize(figures.machines[index].seed, stats, MachineCounters::Of(machine));
-    if (!machineStats.empty()) machineStats[index] = stats;
-
     std::lock_guard<std::mutex> hold(doneLock);
+    figures.machines[index] = Summarize(figures.machines[index].seed, stats, counters);
+    if (!machineStats.empty()) machineStats[index] = stats;
+    stages[index] = Stage::Played;
+    stopped.erase(index);
     // The totals take the machines in their order, whichever thread finished first: the
     // sums of doubles then come out the same to the last bit.
     if (index != nextToAdd) {

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "machine/CMachine.h"
 #include "sim/CSimStats.h"
+#include "sim/CSimulator.h"
 #include "sim/SimOptions.h"
 
 // The seed of machine `index` of a hall played from `hallSeed`: machine 0 plays the hall's
@@ -54,6 +57,30 @@ struct MachineSummary {
 // counters.
 MachineSummary Summarize(unsigned int seed, const CSimStats& stats, const MachineCounters& counters);
 
+// A machine that has played its plays (or, in a partial report, all it played): its index in
+// the hall, its seed, its final counters and every figure of its run.
+struct PlayedMachine {
+    long long index = 0;
+    unsigned int seed = 0;
+    MachineCounters counters;
+    CSimStats stats;
+};
+
+// A machine stopped between two plays, and all its run holds: what it takes to play it on.
+struct StoppedMachine {
+    long long index = 0;
+    CMachine machine;
+    CSimulator::Resumable run;
+};
+
+// Where a hall stands while every machine is between two plays: the machines that have
+// played all their plays and those stopped on the way, each in the hall's order. The others
+// have not begun. What a checkpoint keeps.
+struct HallStanding {
+    std::vector<PlayedMachine> played;
+    std::vector<StoppedMachine> stopped;
+};
+
 // What a hall's report is made from: its machines in order, from firstMachine on (0 but in
 // a shard), and their figures added up in that order.
 struct HallFigures {
@@ -66,20 +93,36 @@ struct HallFigures {
 // on as many threads as asked. Whatever the threads, the totals are added up in the
 // machines' order, so the hall's figures never depend on how many there were. With
 // options.shards set, only that shard's machines play, and each keeps its whole figures
-// for the shard report.
+// for the shard report; so it does with options.checkpointFile, for the checkpoint.
 class CHall {
 public:
     // Every machine starts as a copy of start.
     CHall(const SimOptions& options, const CMachine& start);
 
+    // Takes up the run where a checkpoint left it, before Run: the machines played stay as
+    // they were, those stopped play on from where they stood.
+    void TakeUp(const HallStanding& standing);
+
     // Called on the calling thread about ten times a second with the paid plays of the
     // whole hall, while the machines play on their own threads.
     using ProgressFunction = void (*)(long long done, long long total, void* context);
+    // Called on the calling thread with every machine between two plays, every
+    // options.checkpointSeconds of playing and once at a stop: Standing() is then whole.
+    using SaveFunction = std::function<void(const CHall& hall)>;
 
     // Plays every machine for options.plays paid plays on `jobs` threads (at least one).
-    // Once *stop is set every machine ends at its next play boundary and machines not yet
-    // begun are not played. False when a machine stopped answering (Failure tells which).
-    bool Run(int jobs, const std::atomic<bool>* stop, ProgressFunction progress = nullptr, void* context = nullptr);
+    // Once *stop is set every machine ends at its next play boundary, `save` is called, and
+    // machines not yet begun are not played. False when a machine stopped answering
+    // (Failure tells which).
+    bool Run(int jobs, const std::atomic<bool>* stop, ProgressFunction progress = nullptr, void* context = nullptr,
+             const SaveFunction& save = nullptr);
+    // Ends the run as a stop would once `plays` more paid plays have been staked in it. With
+    // one job the machines play in their order, so the hall stops at that very play: how the
+    // tests stop a hall where they choose.
+    void StopAfter(long long plays) { budget = plays; }
+
+    // Where the machines stand; whole while `save` runs and once Run has returned from a stop.
+    HallStanding Standing() const;
 
     // The paid plays of the whole hall so far; safe to read while Run plays.
     long long PlaysDone() const { return playsDone.load(std::memory_order_relaxed); }
@@ -88,29 +131,48 @@ public:
     const HallFigures& Figures() const { return figures; }
     const CSimStats& Totals() const { return figures.totals; }
     const std::vector<MachineSummary>& Machines() const { return figures.machines; }
-    // Each machine's whole figures, in a shard only (empty otherwise).
+    // Each machine's whole figures, in a shard or with a checkpoint only (empty otherwise).
     const std::vector<CSimStats>& MachineStats() const { return machineStats; }
+    // The machine of a hall of one as its run left it, for its values file.
+    const CMachine& Alone() const { return alone; }
     const char* Failure() const { return failure; }
     // The hall's index of the machine that failed.
     long long FailedMachine() const { return figures.firstMachine + failedMachine; }
 
 private:
-    void Work(const std::atomic<bool>* stop);
-    void PlayMachine(long long index, const std::atomic<bool>* stop);
-    void Done(long long index, const CSimStats& stats, const CMachine& machine);
+    enum class Stage : char { New, Stopped, Played };
+
+    void Work();
+    void PlayMachine(long long index);
+    // Waits, with every machine between two plays, until the run goes on or ends; the lock
+    // is held.
+    void Park(std::unique_lock<std::mutex>& hold);
+    // Plays of `wanted` that the budget of StopAfter allows.
+    long long Allowed(long long wanted);
+    void Done(long long index, const CSimStats& stats, const MachineCounters& counters);
 
     const SimOptions& options;
     const CMachine& start;
     HallFigures figures;  // machines indexed from 0 here, from figures.firstMachine in the hall
     std::vector<CSimStats> machineStats;
+    CMachine alone;
     std::atomic<long long> nextMachine{0};
     std::atomic<long long> playsDone{0};
+    std::atomic<long long> budget{LLONG_MAX};
+    // Set to bring every machine to a stop between two plays: each reads it before a stake.
+    std::atomic<bool> halt{false};
+    std::atomic<bool> ending{false};  // the run ends: stopped machines stay as they stand
 
-    std::mutex doneLock;                     // guards everything below
+    std::mutex doneLock;  // guards everything below
+    std::vector<Stage> stages;
+    std::map<long long, StoppedMachine> stopped;
     std::map<long long, CSimStats> waiting;  // finished before a machine ahead of them
     long long nextToAdd = 0;
     const char* failure = nullptr;
     long long failedMachine = -1;
     int threadsDone = 0;
+    int parked = 0;
+    long long generation = 0;  // counts the times parked machines went on
     std::condition_variable threadDone;
+    std::condition_variable goOn;
 };

@@ -64,7 +64,7 @@ public:
     long long megapotCents = 0;  // what the megapot presses awarded
     long long potsWon = 0;
     long long potCents = 0;
-    long long largestPot = 0;
+    long long largestPot = 0;    // in whole euros
     long long features[3] = {};  // hunt, light the line, multiply
     long long featureCents[3] = {};
     long long stepsExchanged = 0;
@@ -147,7 +147,7 @@ public:
         visit("megapot_cents", s.megapotCents);
         visit("pots_won", s.potsWon);
         visit("pot_cents", s.potCents);
-        visit("largest_pot", s.largestPot);
+        visit("largest_pot_eur", s.largestPot);
         visit("features", s.features);
         visit("feature_cents", s.featureCents);
         visit("steps_exchanged", s.stepsExchanged);

@@ -65,6 +65,21 @@ CSimulator::CSimulator(CMachine& machine, const SimOptions& options)
     SeedRoll(options.seed);
 }
 
+CSimulator::Resumable CSimulator::Save() const
+{
+    return {stats, RollState(), presentation.timerRunning, presentation.timerPeriodMs, reelSpeed, puzzleOffered};
+}
+
+void CSimulator::Resume(const Resumable& state)
+{
+    stats = state.stats;
+    SetRollState(state.roll);
+    presentation.timerRunning = state.timerRunning;
+    presentation.timerPeriodMs = state.timerPeriodMs;
+    reelSpeed = state.reelSpeed;
+    puzzleOffered = state.puzzleOffered;
+}
+
 bool CSimulator::Run(long long plays, ProgressFunction progress, void* context)
 {
     const long long target = stats.plays + plays;

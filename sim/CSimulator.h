@@ -36,6 +36,20 @@ public:
     // Judges the last cycle blocks; call once when the run is over.
     void Finish() { stats.Finish(); }
 
+    // All a run holds besides its machine, taken between two plays (once Run has returned)
+    // on the thread that plays: a simulator given it back on a machine as it stood plays on
+    // as if it had never stopped.
+    struct Resumable {
+        CSimStats stats;
+        unsigned int roll = 0;
+        bool timerRunning = false;
+        int timerPeriodMs = 0;
+        int reelSpeed = 0;
+        bool puzzleOffered = false;
+    };
+    Resumable Save() const;
+    void Resume(const Resumable& state);
+
     const CSimStats& Stats() const { return stats; }
     const char* Failure() const { return failure; }
 

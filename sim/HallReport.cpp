@@ -158,59 +158,63 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, 
                      s.brokenCounters);
 }
 
-void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, bool partial)
+void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, bool partial, const char* version)
 {
     const CSimStats& t = h.totals;
     const std::vector<MachineSummary>& machines = h.machines;
     const long long count = static_cast<long long>(machines.size());
     const Spread s = Measure(machines);
-    std::fprintf(out, "{\n");
-    if (partial) PrintJsonPartial(out, o.plays * count);
-    std::fprintf(out, "  \"machines\": %lld, \"plays_per_machine\": %lld, \"values_file\": ", count, o.plays);
-    if (o.valuesFile)
-        PrintJsonString(out, o.valuesFile);
-    else
-        std::fprintf(out, "null");
-    std::fprintf(out, ", \"values_saved\": false,\n");
-    PrintJsonFigures(out, o, t);
+    auto percent = [](double value) { return Rounded(value, 4); };
+    Json report = JsonReportHead(version, partial, o.plays * count);
+    report["machines"] = count;
+    report["plays_per_machine"] = o.plays;
+    report["values_file"] = o.valuesFile ? Json(o.valuesFile) : Json(nullptr);
+    report["values_saved"] = false;
+    AddJsonFigures(report, o, t);
 
-    std::fprintf(out, "  \"hall\": {");
-    if (s.played > 0)
-        std::fprintf(out,
-                     "\"return_lowest_percent\": %.4f, \"return_lowest_machine\": %lld, "
-                     "\"return_highest_percent\": %.4f, \"return_highest_machine\": %lld, ",
-                     ReturnPercent(machines[s.lowest]), h.firstMachine + s.lowest, ReturnPercent(machines[s.highest]),
-                     h.firstMachine + s.highest);
+    Json& hall = report["hall"] = Json::object();
+    if (s.played > 0) {
+        hall["return_lowest_percent"] = percent(ReturnPercent(machines[s.lowest]));
+        hall["return_lowest_machine"] = h.firstMachine + s.lowest;
+        hall["return_highest_percent"] = percent(ReturnPercent(machines[s.highest]));
+        hall["return_highest_machine"] = h.firstMachine + s.highest;
+    }
     if (!std::isnan(s.standardDeviation)) {
         const double half = 1.96 * s.standardDeviation / std::sqrt(static_cast<double>(s.played));
         const double r = Percent(t.paidCents, 20 * t.plays);
-        std::fprintf(out,
-                     "\"return_sd_between_machines\": %.4f, \"return_interval95_between_machines\": [%.4f, %.4f], ",
-                     s.standardDeviation, r - half, r + half);
+        hall["return_sd_between_machines"] = percent(s.standardDeviation);
+        hall["return_interval95_between_machines"] = {percent(r - half), percent(r + half)};
     }
-    std::fprintf(out,
-                 "\"machines_with_cycles\": %lld, \"machines_every_cycle_passing\": %lld, "
-                 "\"machines_every_cycle_passing_percent\": %.4f, \"machines_with_series\": %lld, "
-                 "\"machines_every_series_passing\": %lld, \"machines_every_series_passing_percent\": %.4f},\n",
-                 s.withCycles, s.keptCycles, Percent(s.keptCycles, s.withCycles), s.withSeries, s.keptSeries,
-                 Percent(s.keptSeries, s.withSeries));
-    std::fprintf(out, "  \"machine_list\": [\n");
-    for (long long i = 0; i < count; ++i) {
-        const MachineSummary& m = machines[i];
-        std::fprintf(out,
-                     "    {\"machine\": %lld, \"seed\": %u, \"plays\": %lld, \"paid\": %.2f, \"return_percent\": %.4f, "
-                     "\"cycles_20000\": {\"count\": %lld, \"passing\": %lld, \"worst_percent\": %.4f}, "
-                     "\"series_5000\": {\"count\": %lld, \"passing\": %lld}, \"relation_holds\": %s}%s\n",
-                     h.firstMachine + i, m.seed, m.plays, Euros(m.paidCents), ReturnPercent(m), m.cycles,
-                     m.cyclesPassing, m.worstCyclePercent, m.series, m.seriesPassing,
-                     m.relationHolds ? "true" : "false", i + 1 < count ? "," : "");
-    }
-    std::fprintf(out, "  ],\n");
+    hall["machines_with_cycles"] = s.withCycles;
+    hall["machines_every_cycle_passing"] = s.keptCycles;
+    hall["machines_every_cycle_passing_percent"] = percent(Percent(s.keptCycles, s.withCycles));
+    hall["machines_with_series"] = s.withSeries;
+    hall["machines_every_series_passing"] = s.keptSeries;
+    hall["machines_every_series_passing_percent"] = percent(Percent(s.keptSeries, s.withSeries));
+
+    const char* const listName = "machine_list";
+    report[listName] = nullptr;
+    const JsonList list{
+        listName, machines.size(), [&](std::size_t i) {
+            const MachineSummary& m = machines[i];
+            return Json{
+                {"machine", h.firstMachine + static_cast<long long>(i)},
+                {"seed", m.seed},
+                {"plays", m.plays},
+                {"paid_eur", Rounded(Euros(m.paidCents), 2)},
+                {"return_percent", percent(ReturnPercent(m))},
+                {"cycles_20000",
+                 {{"count", m.cycles}, {"passing", m.cyclesPassing}, {"worst_percent", percent(m.worstCyclePercent)}}},
+                {"series_5000", {{"count", m.series}, {"passing", m.seriesPassing}}},
+                {"relation_holds", m.relationHolds}};
+        }};
     const CounterSums c = AddCounters(machines);
-    std::fprintf(out,
-                 "  \"counters\": {\"totalPlays\": %lld, \"bankUnits\": %lld, \"potUnits\": %lld, \"paidUnits\": %lld, "
-                 "\"bonus\": %lld, \"megapot\": %lld, \"relation_holds\": %s}\n",
-                 c.totalPlays, c.bankUnits, c.potUnits, c.paidUnits, c.bonus, c.megapot,
-                 s.brokenCounters == 0 ? "true" : "false");
-    std::fprintf(out, "}\n");
+    report["counters"] = {{"totalPlays", c.totalPlays},
+                          {"bankUnits", c.bankUnits},
+                          {"potUnits", c.potUnits},
+                          {"paidUnits", c.paidUnits},
+                          {"bonus", c.bonus},
+                          {"megapot", c.megapot},
+                          {"relation_holds", s.brokenCounters == 0}};
+    PrintJson(out, report, &list);
 }

@@ -16,4 +16,5 @@
 // options, never on the threads that played. With options.shards set the text is the
 // report of that one shard, and says so.
 void PrintHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false);
-void PrintJsonHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false);
+void PrintJsonHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false,
+                         const char* version = SimVersion());

@@ -17,18 +17,24 @@
 #include "sim/CHall.h"
 #include "sim/HallReport.h"
 #include "sim/Report.h"
+#include "sim/ReportOutputs.h"
 #include "sim/ShardReport.h"
 
-const char* const mergeUsage = "usage: kavrim-sim merge [--json] SHARD.json...\n"
+const char* const mergeUsage = "usage: kavrim-sim merge [--json] [--output FILE] [--json-output FILE] SHARD.json...\n"
                                "Reads the shard reports of one hall (kavrim-sim --machines K --shard I/N --json)\n"
                                "and prints the hall's report, the same as the run of the whole hall.\n"
                                "\n"
-                               "  --json   the report as JSON\n"
-                               "  --help   this text\n"
+                               "  --json               the report as JSON\n"
+                               "  --output FILE        the report to FILE rather than to standard output\n"
+                               "  --json-output FILE   the JSON report to FILE as well\n"
+                               "  --help               this text\n"
                                "\n"
-                               "Refuses with status 2, naming the file or the shard: shards of different halls\n"
-                               "(options, seed, start or version), a shard missing or given twice, a shard that\n"
-                               "was interrupted, and a file that is not a shard report or is cut short.\n";
+                               "The files are written beside their places and renamed once whole: a merge that\n"
+                               "fails leaves the reports before as they were. It refuses with status 2, naming\n"
+                               "the file, the shard or the figure: shards of different halls (the option, the\n"
+                               "start or the version), a shard missing or given twice, a shard that was\n"
+                               "interrupted, a figure that cannot be or that no longer matches the shard's check,\n"
+                               "and a file that is not a shard report or is cut short.\n";
 
 namespace {
 
@@ -71,19 +77,27 @@ std::string Listed(const std::vector<long long>& shards)
 int MergeCommand(int argc, char** argv)
 {
     bool json = false;
+    const char* output = nullptr;
+    const char* jsonOutput = nullptr;
     std::vector<const char*> files;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
-        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+        const auto is = [argument](const char* option) { return std::strcmp(argument, option) == 0; };
+        if (is("--help") || is("-h")) {
             std::fputs(mergeUsage, stdout);
             return 0;
         }
-        if (std::strcmp(argument, "--json") == 0)
+        if (is("--json")) {
             json = true;
-        else if (argument[0] == '-' && argument[1] != '\0')
+        } else if (is("--output") || is("--json-output")) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return Refuse(std::string("option ") + argument + " needs a file (see merge --help)");
+            (is("--output") ? output : jsonOutput) = argv[++i];
+        } else if (argument[0] == '-' && argument[1] != '\0') {
             return Refuse(std::string("unknown option '") + argument + "' (see merge --help)");
-        else
+        } else {
             files.push_back(argument);
+        }
     }
     if (files.empty()) return Refuse("no shard reports given (see merge --help)");
 
@@ -97,6 +111,7 @@ int MergeCommand(int argc, char** argv)
         case ShardRead::Read: break;
         case ShardRead::CutShort: return Refuse(std::string(file) + ": cut short: " + why);
         case ShardRead::NotAShard: return Refuse(std::string(file) + ": not a kavrim-sim shard report: " + why);
+        case ShardRead::Unsound: return Refuse(std::string(file) + ": " + why);
         }
         const std::string which = "shard " + std::to_string(report.shard) + " of " + std::to_string(report.shards);
         if (!shards.empty()) {
@@ -126,27 +141,33 @@ int MergeCommand(int argc, char** argv)
     for (const ShardReport& report : shards) inOrder[static_cast<std::size_t>(report.shard)] = &report;
     HallFigures hall;
     for (const ShardReport* report : inOrder) {
-        for (const ShardMachine& machine : report->machines) {
+        for (const PlayedMachine& machine : report->machines) {
             hall.machines.push_back(Summarize(machine.seed, machine.stats, machine.counters));
             hall.totals.Add(machine.stats);
         }
     }
-    SimOptions options = shards.front().options;
-    options.valuesFile = shards.front().valuesFile.empty() ? nullptr : shards.front().valuesFile.c_str();
-    options.json = json;
-
-    if (options.machines == 1) {
-        // A hall of one machine reports as the machine alone, as its run does.
-        const ShardMachine& alone = inOrder.front()->machines.front();
-        const CMachine machine = alone.counters.Machine();
-        if (json)
-            PrintJsonReport(stdout, options, alone.stats, machine);
-        else
-            PrintReport(stdout, options, alone.stats, machine);
-    } else if (json) {
-        PrintJsonHallReport(stdout, options, hall);
-    } else {
-        PrintHallReport(stdout, options, hall);
+    const HallOrigin& origin = shards.front().origin;
+    const SimOptions options = origin.Options();
+    const char* version = origin.version.c_str();
+    const auto print = [&](std::FILE* out, bool asJson) {
+        if (options.machines == 1) {
+            // A hall of one machine reports as the machine alone, as its run does.
+            const PlayedMachine& alone = inOrder.front()->machines.front();
+            const CMachine machine = alone.counters.Machine();
+            if (asJson)
+                PrintJsonReport(out, options, alone.stats, machine, false, version);
+            else
+                PrintReport(out, options, alone.stats, machine);
+        } else if (asJson) {
+            PrintJsonHallReport(out, options, hall, false, version);
+        } else {
+            PrintHallReport(out, options, hall);
+        }
+    };
+    std::string why;
+    if (!WriteReports(output, json, jsonOutput, print, why)) {
+        std::fprintf(stderr, "kavrim-sim merge: %s\n", why.c_str());
+        return 1;
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "sim/Replay.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -29,12 +31,37 @@ void PrintTraceLine(std::FILE* out, const CSessionReplay& replay, const CMachine
                  InputWord(replay.LastInput()), m.totalPlays, m.paidUnits, m.potUnits, m.bankUnits, m.bonus, m.megapot);
 }
 
+// Standard input kept whole in a file of its own, as a replay reads a file twice: once to
+// refuse what it cannot read before it plays, once to play.
+std::FILE* KeepStandardInput(std::string& why)
+{
+    std::FILE* kept = std::tmpfile();
+    if (!kept) {
+        why = std::string("no room to keep it: ") + std::strerror(errno);
+        return nullptr;
+    }
+    char block[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(block, 1, sizeof block, stdin)) > 0)
+        if (std::fwrite(block, 1, read, kept) != read) break;
+    if (std::ferror(stdin) || std::ferror(kept) || std::fflush(kept) != 0) {
+        why = std::string("cannot be read: ") + std::strerror(errno);
+        std::fclose(kept);
+        return nullptr;
+    }
+    std::rewind(kept);
+    return kept;
+}
+
 }  // namespace
 
 int ReplaySession(const char* path, bool trace, std::FILE* out, std::FILE* err)
 {
     std::string why;
-    const std::unique_ptr<std::FILE, FileCloser> file(OpenSessionFile(path, why));
+    const bool standardInput = std::strcmp(path, "-") == 0;
+    if (standardInput) path = "standard input";
+    const std::unique_ptr<std::FILE, FileCloser> file(standardInput ? KeepStandardInput(why)
+                                                                    : OpenSessionFile(path, why));
     if (!file) {
         std::fprintf(err, "kavrim-sim: %s: %s\n", path, why.c_str());
         return unreadable;

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-// kavrim-sim --replay: a session file played through the game's handlers with no window,
+// kavrim-sim --replay: a session file ("-": standard input) played through the game's handlers with no window,
 // its checkpoints held against the counters, the final counters printed on out (with
 // `trace`, the counters at every checkpoint too). The file is read whole once before it is
 // played, so a file that cannot be read is refused before anything is printed. Returns the

@@ -5,6 +5,7 @@
 #include "sim/Report.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "machine/CMachine.h"
 
@@ -25,19 +26,11 @@ double Euros(long long cents)
     return static_cast<double>(cents) / 100.0;
 }
 
-void PrintJsonString(std::FILE* out, const char* text)
+double Rounded(double value, int decimals)
 {
-    std::fputc('"', out);
-    for (const char* c = text; *c; ++c) {
-        const unsigned char u = static_cast<unsigned char>(*c);
-        if (u == '"' || u == '\\')
-            std::fprintf(out, "\\%c", u);
-        else if (u < 0x20)
-            std::fprintf(out, "\\u%04x", u);
-        else
-            std::fputc(u, out);
-    }
-    std::fputc('"', out);
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::strtod(text, nullptr);
 }
 
 namespace {
@@ -65,11 +58,6 @@ double IntervalHalfWidth(const CSimStats& s)
     return b.blocks > 1 ? 1.96 * b.StandardDeviation() / std::sqrt(static_cast<double>(b.blocks)) : NAN;
 }
 
-const char* HoldName(HoldPolicy p)
-{
-    return p == HoldPolicy::Pair ? "pair" : p == HoldPolicy::None ? "none" : "best";
-}
-
 void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 {
     if (b.blocks == 0) {
@@ -87,9 +75,14 @@ void PrintPartialLine(std::FILE* out, long long done, long long wanted)
     std::fprintf(out, "kavrim-sim: interrupted: a partial report of the %lld paid plays done, of %lld\n", done, wanted);
 }
 
-void PrintJsonPartial(std::FILE* out, long long wanted)
+Json JsonReportHead(const char* version, bool partial, long long wanted)
 {
-    std::fprintf(out, "  \"partial\": true, \"plays_wanted\": %lld,\n", wanted);
+    Json head = {{"version", version}};
+    if (partial) {
+        head["partial"] = true;
+        head["plays_wanted"] = wanted;
+    }
+    return head;
 }
 
 void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial)
@@ -113,11 +106,11 @@ void PrintFinalCounters(std::FILE* out, const CMachine& m)
 void PrintPlayerLine(std::FILE* out, const SimOptions& o)
 {
     if (o.gambleTo > 0.0)
-        std::fprintf(out, "player: gamble a prize below %.2f", o.gambleTo);
+        std::fprintf(out, "player: gamble a prize below %.2f EUR", o.gambleTo);
     else
         std::fprintf(out, "player: collect every prize");
-    std::fprintf(out, ", hold %s, nudge %s, %s, upper prizes %s, %d ticks before a press\n", HoldName(o.hold),
-                 o.nudge == NudgePolicy::Smart ? "smart" : "none",
+    std::fprintf(out, ", hold %s, nudge %s, %s, upper prizes %s, %d ticks before a press\n",
+                 holdWords[static_cast<int>(o.hold)], nudgeWords[static_cast<int>(o.nudge)],
                  o.spendBonus ? "bonus spent on the upper game" : "bonus kept",
                  o.upperPrize == UpperPrizePolicy::Collect ? "collected" : "exchanged", o.ticks);
 }
@@ -127,7 +120,7 @@ void PrintFigures(std::FILE* out, const CSimStats& s)
     std::fprintf(out, "\nMoney\n");
     std::fprintf(out, "  played          %14.2f EUR  (%lld base plays, %lld upper plays)\n", Euros(PlayedCents(s)),
                  s.basePlays, s.upperPlays);
-    std::fprintf(out, "  paid            %14.2f EUR  (base %.2f, upper %.2f)\n", Euros(s.paidCents),
+    std::fprintf(out, "  paid            %14.2f EUR  (base %.2f EUR, upper %.2f EUR)\n", Euros(s.paidCents),
                  Euros(s.paidBaseCents), Euros(s.paidUpperCents));
     double half = IntervalHalfWidth(s);
     if (std::isnan(half))
@@ -145,7 +138,8 @@ void PrintFigures(std::FILE* out, const CSimStats& s)
     for (int k = 1; k <= 9; ++k) {
         int symbol = k % 9;  // three bells last, as the pay table lists them
         char label[32];
-        std::snprintf(label, sizeof label, "%-11s %s", symbolNames[symbol], linePrizes[symbol]);
+        std::snprintf(label, sizeof label, "%-11s %s%s", symbolNames[symbol], linePrizes[symbol],
+                      *linePrizes[symbol] ? " EUR" : "");
         std::fprintf(out, "  %-22s %10lld %7.2f %% %7.0f %%\n", label, s.drawnBySymbol[symbol],
                      Percent(s.drawnBySymbol[symbol], s.prizeDraws), designedDrawShare[symbol]);
     }
@@ -172,9 +166,9 @@ void PrintFigures(std::FILE* out, const CSimStats& s)
                  s.upperPlays, Percent(s.upperPasses, s.upperPlays),
                  Percent(s.expectedUpperPasses, static_cast<double>(s.upperPlays)));
     std::fprintf(out, "  prizes          %14lld   %.2f EUR\n", s.upperPrizes, Euros(s.upperPrizeCents));
-    std::fprintf(out,
-                 "  megapots        %14lld   (%lld from the hunt), %.2f EUR; %lld pots won, %.2f EUR, largest %lld\n",
-                 s.megapots, s.megapotsFromHunt, Euros(s.megapotCents), s.potsWon, Euros(s.potCents), s.largestPot);
+    std::fprintf(
+        out, "  megapots        %14lld   (%lld from the hunt), %.2f EUR; %lld pots won, %.2f EUR, largest %lld EUR\n",
+        s.megapots, s.megapotsFromHunt, Euros(s.megapotCents), s.potsWon, Euros(s.potCents), s.largestPot);
     for (int f = 0; f < 3; ++f)
         std::fprintf(out, "  %-17s %12lld   %.2f EUR\n", featureTitles[f], s.features[f], Euros(s.featureCents[f]));
     std::fprintf(out, "  steps exchanged %14lld   (%lld doubled)\n", s.stepsExchanged, s.stepsDoubled);
@@ -184,85 +178,95 @@ void PrintFigures(std::FILE* out, const CSimStats& s)
     PrintCycle(out, "5,000-play series returning >= 40 %:", s.series);
 }
 
-void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial)
+void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial,
+                     const char* version)
 {
-    std::fprintf(out, "{\n");
-    if (partial) PrintJsonPartial(out, o.plays);
-    PrintJsonFigures(out, o, s);
-    std::fprintf(out,
-                 "  \"counters\": {\"totalPlays\": %d, \"bankUnits\": %d, \"potUnits\": %d, \"paidUnits\": %d, "
-                 "\"bonus\": %d, \"megapot\": %d, \"relation_holds\": %s}\n",
-                 m.totalPlays, m.bankUnits, m.potUnits, m.paidUnits, m.bonus, m.megapot,
-                 m.RelationHolds() ? "true" : "false");
-    std::fprintf(out, "}\n");
+    Json report = JsonReportHead(version, partial, o.plays);
+    AddJsonFigures(report, o, s);
+    report["counters"] = {{"totalPlays", m.totalPlays},         {"bankUnits", m.bankUnits}, {"potUnits", m.potUnits},
+                          {"paidUnits", m.paidUnits},           {"bonus", m.bonus},         {"megapot", m.megapot},
+                          {"relation_holds", m.RelationHolds()}};
+    PrintJson(out, report);
 }
 
-void PrintJsonFigures(std::FILE* out, const SimOptions& o, const CSimStats& s)
+void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s)
 {
-    double half = IntervalHalfWidth(s);
-    std::fprintf(out,
-                 "  \"seed\": %u,\n  \"policy\": {\"gamble_to\": %.2f, \"hold\": \"%s\", \"nudge\": \"%s\", "
-                 "\"upper\": \"%s\", \"upper_prize\": \"%s\", \"ticks\": %d},\n",
-                 o.seed, o.gambleTo, HoldName(o.hold), o.nudge == NudgePolicy::Smart ? "smart" : "none",
-                 o.spendBonus ? "play" : "keep", o.upperPrize == UpperPrizePolicy::Collect ? "collect" : "exchange",
-                 o.ticks);
-    std::fprintf(out, "  \"plays\": %lld, \"base_plays\": %lld, \"upper_plays\": %lld,\n", s.plays, s.basePlays,
-                 s.upperPlays);
-    std::fprintf(out, "  \"played\": %.2f, \"paid\": %.2f, \"paid_base\": %.2f, \"paid_upper\": %.2f,\n",
-                 Euros(PlayedCents(s)), Euros(s.paidCents), Euros(s.paidBaseCents), Euros(s.paidUpperCents));
-    if (std::isnan(half))
-        std::fprintf(out, "  \"return_percent\": %.4f, \"return_interval95\": null,\n", ReturnPercent(s));
-    else
-        std::fprintf(out, "  \"return_percent\": %.4f, \"return_interval95\": [%.4f, %.4f],\n", ReturnPercent(s),
-                     ReturnPercent(s) - half, ReturnPercent(s) + half);
-    std::fprintf(out, "  \"hit_frequency_percent\": %.4f,\n", Percent(s.wins, s.basePlays));
-    std::fprintf(out, "  \"prize_draws\": %lld, \"prize_draw_percent\": %.4f, \"expected_prize_draw_percent\": %.4f,\n",
-                 s.prizeDraws, Percent(s.prizeDraws, s.basePlays),
-                 Percent(s.expectedPrizeDraws, static_cast<double>(s.basePlays)));
-    std::fprintf(out, "  \"drawn\": {");
+    // Each figure to the decimals the report has always given it.
+    auto eur = [](long long cents) { return Rounded(Euros(cents), 2); };
+    auto percent = [](double value) { return Rounded(value, 4); };
+    const double half = IntervalHalfWidth(s);
+    r["seed"] = o.seed;
+    r["policy"] = {{"gamble_to_eur", Rounded(o.gambleTo, 2)},
+                   {"hold", holdWords[static_cast<int>(o.hold)]},
+                   {"nudge", nudgeWords[static_cast<int>(o.nudge)]},
+                   {"upper", upperWords[o.spendBonus]},
+                   {"upper_prize", upperPrizeWords[static_cast<int>(o.upperPrize)]},
+                   {"ticks", o.ticks}};
+    r["plays"] = s.plays;
+    r["base_plays"] = s.basePlays;
+    r["upper_plays"] = s.upperPlays;
+    r["played_eur"] = eur(PlayedCents(s));
+    r["paid_eur"] = eur(s.paidCents);
+    r["paid_base_eur"] = eur(s.paidBaseCents);
+    r["paid_upper_eur"] = eur(s.paidUpperCents);
+    r["return_percent"] = percent(ReturnPercent(s));
+    r["return_interval95"] = std::isnan(half)
+                                 ? Json(nullptr)
+                                 : Json::array({percent(ReturnPercent(s) - half), percent(ReturnPercent(s) + half)});
+    r["hit_frequency_percent"] = percent(Percent(s.wins, s.basePlays));
+    r["prize_draws"] = s.prizeDraws;
+    r["prize_draw_percent"] = percent(Percent(s.prizeDraws, s.basePlays));
+    r["expected_prize_draw_percent"] = percent(Percent(s.expectedPrizeDraws, static_cast<double>(s.basePlays)));
+    Json& drawn = r["drawn"] = Json::object();
     for (int k = 1; k <= 9; ++k) {
-        int symbol = k % 9;
-        std::fprintf(out, "\"%s\": {\"draws\": %lld, \"share_percent\": %.4f, \"designed_percent\": %.0f}, ",
-                     symbolNames[symbol], s.drawnBySymbol[symbol], Percent(s.drawnBySymbol[symbol], s.prizeDraws),
-                     designedDrawShare[symbol]);
+        const int symbol = k % 9;
+        drawn[symbolNames[symbol]] = {{"draws", s.drawnBySymbol[symbol]},
+                                      {"share_percent", percent(Percent(s.drawnBySymbol[symbol], s.prizeDraws))},
+                                      {"designed_percent", std::llround(designedDrawShare[symbol])}};
     }
-    std::fprintf(out, "\"not affordable\": {\"draws\": %lld}},\n", s.drawsNotAffordable);
-    long long drawnPrizes = s.prizeDraws - s.drawnBySymbol[Bell] - s.drawsNotAffordable;
-    std::fprintf(out, "  \"nudge_puzzles\": %lld, \"nudge_puzzle_percent\": %.4f, \"nudge_puzzles_solved\": %lld,\n",
-                 s.nudgePuzzles, Percent(s.nudgePuzzles, drawnPrizes), s.nudgePuzzlesSolved);
-    std::fprintf(out,
-                 "  \"nudges_offered\": %lld, \"nudges_used\": %lld, \"holds_offered\": %lld, \"held_plays\": %lld,\n",
-                 s.nudgesOffered, s.nudgesUsed, s.holdsOffered, s.heldPlays);
-    std::fprintf(
-        out,
-        "  \"wins\": %lld, \"wins_direct\": %lld, \"wins_held\": %lld, \"wins_nudged\": %lld, \"win_value\": %.2f,\n",
-        s.wins, s.winsDirect, s.winsHeld, s.winsNudged, Euros(s.winCents));
-    std::fprintf(out, "  \"gambles\": %lld, \"gambles_won\": %lld, \"gambles_lost\": %lld, \"paid_at_once\": %lld,\n",
-                 s.gambles, s.gamblesWon, s.gamblesLost, s.prizesCollectedAtOnce);
-    std::fprintf(out,
-                 "  \"bonus_earned\": %lld, \"bonus_from_lines\": %lld, \"bonus_from_gambles\": %lld, "
-                 "\"bonus_from_exchange\": %lld, \"bonus_spent\": %lld,\n",
-                 s.bonusEarned, s.bonusFromLines, s.bonusFromGambles, s.bonusFromExchange, s.bonusSpent);
-    std::fprintf(out,
-                 "  \"upper_passes\": %lld, \"upper_pass_percent\": %.4f, \"expected_upper_pass_percent\": %.4f,\n",
-                 s.upperPasses, Percent(s.upperPasses, s.upperPlays),
-                 Percent(s.expectedUpperPasses, static_cast<double>(s.upperPlays)));
-    std::fprintf(out, "  \"upper_prizes\": %lld, \"upper_prize_value\": %.2f,\n", s.upperPrizes,
-                 Euros(s.upperPrizeCents));
-    std::fprintf(out,
-                 "  \"megapots\": %lld, \"megapots_from_hunt\": %lld, \"megapot_value\": %.2f, \"pots_won\": %lld, "
-                 "\"pot_value\": %.2f, \"largest_pot\": %lld,\n",
-                 s.megapots, s.megapotsFromHunt, Euros(s.megapotCents), s.potsWon, Euros(s.potCents), s.largestPot);
-    std::fprintf(out, "  \"features\": {");
-    for (int f = 0; f < 3; ++f)
-        std::fprintf(out, "\"%s\": {\"count\": %lld, \"value\": %.2f}%s", featureNames[f], s.features[f],
-                     Euros(s.featureCents[f]), f < 2 ? ", " : "");
-    std::fprintf(out, "},\n  \"steps_exchanged\": %lld, \"steps_doubled\": %lld,\n", s.stepsExchanged, s.stepsDoubled);
+    drawn["not affordable"] = {{"draws", s.drawsNotAffordable}};
+    const long long drawnPrizes = s.prizeDraws - s.drawnBySymbol[Bell] - s.drawsNotAffordable;
+    r["nudge_puzzles"] = s.nudgePuzzles;
+    r["nudge_puzzle_percent"] = percent(Percent(s.nudgePuzzles, drawnPrizes));
+    r["nudge_puzzles_solved"] = s.nudgePuzzlesSolved;
+    r["nudges_offered"] = s.nudgesOffered;
+    r["nudges_used"] = s.nudgesUsed;
+    r["holds_offered"] = s.holdsOffered;
+    r["held_plays"] = s.heldPlays;
+    r["wins"] = s.wins;
+    r["wins_direct"] = s.winsDirect;
+    r["wins_held"] = s.winsHeld;
+    r["wins_nudged"] = s.winsNudged;
+    r["win_eur"] = eur(s.winCents);
+    r["gambles"] = s.gambles;
+    r["gambles_won"] = s.gamblesWon;
+    r["gambles_lost"] = s.gamblesLost;
+    r["paid_at_once"] = s.prizesCollectedAtOnce;
+    r["bonus_earned"] = s.bonusEarned;
+    r["bonus_from_lines"] = s.bonusFromLines;
+    r["bonus_from_gambles"] = s.bonusFromGambles;
+    r["bonus_from_exchange"] = s.bonusFromExchange;
+    r["bonus_spent"] = s.bonusSpent;
+    r["upper_passes"] = s.upperPasses;
+    r["upper_pass_percent"] = percent(Percent(s.upperPasses, s.upperPlays));
+    r["expected_upper_pass_percent"] = percent(Percent(s.expectedUpperPasses, static_cast<double>(s.upperPlays)));
+    r["upper_prizes"] = s.upperPrizes;
+    r["upper_prize_eur"] = eur(s.upperPrizeCents);
+    r["megapots"] = s.megapots;
+    r["megapots_from_hunt"] = s.megapotsFromHunt;
+    r["megapot_eur"] = eur(s.megapotCents);
+    r["pots_won"] = s.potsWon;
+    r["pot_eur"] = eur(s.potCents);
+    r["largest_pot_eur"] = s.largestPot;
+    Json& features = r["features"] = Json::object();
+    for (int f = 0; f < 3; ++f) features[featureNames[f]] = {{"count", s.features[f]}, {"eur", eur(s.featureCents[f])}};
+    r["steps_exchanged"] = s.stepsExchanged;
+    r["steps_doubled"] = s.stepsDoubled;
     const CBlockReturns* blocks[2] = {&s.cycles, &s.series};
     const char* names[2] = {"cycles_20000", "series_5000"};
     for (int i = 0; i < 2; ++i)
-        std::fprintf(
-            out,
-            "  \"%s\": {\"count\": %lld, \"passing\": %lld, \"threshold_percent\": %.0f, \"worst_percent\": %.4f},\n",
-            names[i], blocks[i]->blocks, blocks[i]->passing, blocks[i]->thresholdPercent, blocks[i]->worstPercent);
+        r[names[i]] = {{"count", blocks[i]->blocks},
+                       {"passing", blocks[i]->passing},
+                       {"threshold_percent", std::llround(blocks[i]->thresholdPercent)},
+                       {"worst_percent", percent(blocks[i]->worstPercent)}};
 }

@@ -8,6 +8,7 @@
 
 #include "machine/Symbols.h"
 #include "sim/CSimStats.h"
+#include "sim/Json.h"
 #include "sim/SimOptions.h"
 
 class CMachine;
@@ -16,11 +17,12 @@ class CMachine;
 // drawn against the shares the machine is built for, the offers, bonus and features, the
 // cycle checks and the machine's final counters. Text for people, JSON for scripts; both
 // depend only on the options and the run, so one seed gives one report. A partial report
-// (the run was interrupted) says so first.
+// (the run was interrupted) says so first. The JSON names the version of the program that
+// played.
 void PrintReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine,
                  bool partial = false);
 void PrintJsonReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine,
-                     bool partial = false);
+                     bool partial = false, const char* version = SimVersion());
 
 // The parts a hall's report shares with a machine's: the player's line, every figure from
 // the money to the cycles, the line of an interrupted run; and the same in JSON.
@@ -29,12 +31,14 @@ void PrintFigures(std::FILE* out, const CSimStats& stats);
 void PrintPartialLine(std::FILE* out, long long done, long long wanted);
 // The machine's counters, under "Final counters", and whether they add up.
 void PrintFinalCounters(std::FILE* out, const CMachine& machine);
-void PrintJsonFigures(std::FILE* out, const SimOptions& options, const CSimStats& stats);
-void PrintJsonPartial(std::FILE* out, long long wanted);
+// The first members of a JSON report: the program's version and, when the report is
+// partial, the plays that were wanted.
+Json JsonReportHead(const char* version, bool partial, long long wanted);
+// The members from the seed to the cycles, added to report.
+void AddJsonFigures(Json& report, const SimOptions& options, const CSimStats& stats);
 
-// text as a JSON string, quoted and escaped.
-void PrintJsonString(std::FILE* out, const char* text);
-
+// The number as "%.*f" prints it: the figure a report gives, to its last printed decimal.
+double Rounded(double value, int decimals);
 double Percent(double part, double whole);
 double Percent(long long part, long long whole);
 double Euros(long long cents);

@@ -12,7 +12,7 @@
 #include <string>
 
 const char* const simUsage = "usage: kavrim-sim [options]\n"
-                             "       kavrim-sim merge [--json] SHARD.json...   (see kavrim-sim merge --help)\n"
+                             "       kavrim-sim merge [options] SHARD.json...   (see kavrim-sim merge --help)\n"
                              "Plays the machine headless, through the window's own handler sequences, and reports\n"
                              "what it returns.\n"
                              "\n"
@@ -37,20 +37,35 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "  --ticks N             timer ticks a megapot or feature runs before each press\n"
                              "                        (default 5)\n"
                              "  --bank EUROS          start with EUROS more in the bank, as earlier stakes\n"
-                             "  --values FILE         start from this values file and save the machine to it,\n"
-                             "                        refused (status 2) while a game or another run plays on\n"
-                             "                        it; with several machines, all start from it, none saves\n"
+                             "  --values FILE         start from this values file and save the machine to it at\n"
+                             "                        the end, refused (status 2) while a game or another run\n"
+                             "                        plays on it; with several machines, all start from it,\n"
+                             "                        none saves\n"
+                             "  --checkpoint FILE     keep the run's whole state in FILE, every few minutes and\n"
+                             "                        when the run is stopped; started again with the same\n"
+                             "                        options and FILE, the run goes on from there and reports\n"
+                             "                        the same, byte for byte. Removed once the run is over\n"
+                             "  --checkpoint-every SECONDS\n"
+                             "                        how often the checkpoint is written (default 300)\n"
                              "  --json                the report as JSON\n"
+                             "  --output FILE         the report to FILE rather than to standard output,\n"
+                             "                        written beside it and renamed once whole\n"
+                             "  --json-output FILE    the JSON report to FILE as well, in the same way\n"
                              "  --progress | --no-progress\n"
                              "                        progress bar on standard error (default: when the run is\n"
                              "                        long and standard error is a terminal)\n"
-                             "  --replay FILE         play back a session file the game recorded, through the\n"
-                             "                        same handlers, and check its counters at every checkpoint:\n"
-                             "                        exit 0 when all match, 1 at the first that does not, 2 for a\n"
-                             "                        file that cannot be read; no other option goes with it\n"
-                             "                        but --trace\n"
+                             "  --replay FILE         play back a session file the game recorded ('-': standard\n"
+                             "                        input), through the same handlers, and check its counters\n"
+                             "                        at every checkpoint: exit 0 when all match, 1 at the first\n"
+                             "                        that does not, 2 for a file that cannot be read; no other\n"
+                             "                        option goes with it but --trace\n"
                              "  --trace               with --replay: the counters at every checkpoint as well\n"
-                             "  --help                this text\n";
+                             "  --version             the program's version\n"
+                             "  --help                this text\n"
+                             "\n"
+                             "Stopped by Ctrl-C or SIGTERM, every machine ends at its next play; the checkpoint\n"
+                             "is written and the report of the plays done comes out, marked as partial (status\n"
+                             "130 or 143).\n";
 
 namespace {
 
@@ -76,17 +91,80 @@ bool ParseEuros(const char* text, double high, double& value)
     return true;
 }
 
+// One of an option's words, as its index.
+template <std::size_t count>
+bool ParseWord(const char* text, const char* const (&words)[count], int& index)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::strcmp(text, words[i]) == 0) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+// A checkpoint more often than this would spend the run writing it.
+constexpr double minCheckpointSeconds = 1.0;
+
 }  // namespace
 
-bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, char* error, std::size_t errorSize)
+const char* SimVersion()
+{
+    return KAVRIM_VERSION;
+}
+
+std::string EurosWord(double euros)
+{
+    // The fewest decimals that read back as the same number.
+    char text[64];
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, euros);
+        if (std::strtod(text, nullptr) == euros) break;
+    }
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> DecidingOptions(const SimOptions& o)
+{
+    return {
+        {"--seed", std::to_string(o.seed)},
+        {"--plays", std::to_string(o.plays)},
+        {"--machines", std::to_string(o.machines)},
+        {"--gamble-to", EurosWord(o.gambleTo)},
+        {"--hold", holdWords[static_cast<int>(o.hold)]},
+        {"--nudge", nudgeWords[static_cast<int>(o.nudge)]},
+        {"--upper", upperWords[o.spendBonus]},
+        {"--upper-prize", upperPrizeWords[static_cast<int>(o.upperPrize)]},
+        {"--ticks", std::to_string(o.ticks)},
+        {"--bank", EurosWord(o.bankEuros)},
+        {"--values", o.valuesFile ? o.valuesFile : "(none)"},
+    };
+}
+
+std::string OptionDifference(const SimOptions& a, const SimOptions& b)
+{
+    const auto mine = DecidingOptions(a), theirs = DecidingOptions(b);
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (mine[i].second != theirs[i].second)
+            return mine[i].first + " " + mine[i].second + ", not " + theirs[i].second;
+    return "";
+}
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, bool& version, char* error,
+                     std::size_t errorSize)
 {
     help = false;
+    version = false;
     const char* playOption = nullptr;  // the first option that plays rather than replays
     for (int i = 1; i < argc; ++i) {
         const char* name = argv[i];
         auto is = [name](const char* option) { return std::strcmp(name, option) == 0; };
         if (is("--help") || is("-h")) {
             help = true;
+            return true;
+        }
+        if (is("--version") || is("-v")) {
+            version = true;
             return true;
         }
         if (is("--trace")) {
@@ -109,7 +187,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
 
         bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge") ||
                           is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values") ||
-                          is("--machines") || is("--jobs") || is("--shard") || is("--replay");
+                          is("--machines") || is("--jobs") || is("--shard") || is("--replay") || is("--output") ||
+                          is("--json-output") || is("--checkpoint") || is("--checkpoint-every");
         if (!takesValue) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
@@ -119,9 +198,9 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
             return false;
         }
         const char* value = argv[++i];
-        auto is_value = [value](const char* word) { return std::strcmp(value, word) == 0; };
         bool ok = true;
         long long count = 0;
+        int word = 0;
         if (is("--seed")) {
             ok = ParseCount(value, 0, 4294967295LL, count);
             options.seed = static_cast<unsigned int>(count);
@@ -153,42 +232,28 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, cha
         } else if (is("--bank")) {
             // Kept within what the 32-bit counters hold, with room for the run.
             ok = ParseEuros(value, 40000000.0, options.bankEuros);
-        } else if (is("--values")) {
-            ok = *value != '\0';
-            options.valuesFile = value;
-        } else if (is("--replay")) {
-            ok = *value != '\0';
-            options.replayFile = value;
+        } else if (is("--checkpoint-every")) {
+            ok = ParseEuros(value, 1e9, options.checkpointSeconds) && options.checkpointSeconds >= minCheckpointSeconds;
         } else if (is("--hold")) {
-            if (is_value("pair"))
-                options.hold = HoldPolicy::Pair;
-            else if (is_value("none"))
-                options.hold = HoldPolicy::None;
-            else if (is_value("best"))
-                options.hold = HoldPolicy::Best;
-            else
-                ok = false;
+            ok = ParseWord(value, holdWords, word);
+            options.hold = static_cast<HoldPolicy>(word);
         } else if (is("--nudge")) {
-            if (is_value("smart"))
-                options.nudge = NudgePolicy::Smart;
-            else if (is_value("none"))
-                options.nudge = NudgePolicy::None;
-            else
-                ok = false;
+            ok = ParseWord(value, nudgeWords, word);
+            options.nudge = static_cast<NudgePolicy>(word);
         } else if (is("--upper")) {
-            if (is_value("play"))
-                options.spendBonus = true;
-            else if (is_value("keep"))
-                options.spendBonus = false;
-            else
-                ok = false;
+            ok = ParseWord(value, upperWords, word);
+            options.spendBonus = word == 1;
         } else if (is("--upper-prize")) {
-            if (is_value("collect"))
-                options.upperPrize = UpperPrizePolicy::Collect;
-            else if (is_value("exchange"))
-                options.upperPrize = UpperPrizePolicy::Exchange;
-            else
-                ok = false;
+            ok = ParseWord(value, upperPrizeWords, word);
+            options.upperPrize = static_cast<UpperPrizePolicy>(word);
+        } else {  // the options that name a file
+            ok = *value != '\0';
+            const char** file = is("--values")       ? &options.valuesFile
+                                : is("--replay")     ? &options.replayFile
+                                : is("--output")     ? &options.outputFile
+                                : is("--checkpoint") ? &options.checkpointFile
+                                                     : &options.jsonOutputFile;
+            *file = value;
         }
         if (!ok) {
             std::snprintf(error, errorSize, "bad value '%s' for %s (see --help)", value, name);

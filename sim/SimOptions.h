@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 // How the simulated player plays: what a regular at the machine decides at each offer.
 enum class HoldPolicy {
@@ -23,10 +26,19 @@ enum class UpperPrizePolicy {
     Exchange,  // "JUEGO SUPERIOR": each step for five bonus credits (or a doubled step)
 };
 
+// The words the options take for each policy, indexed by its value: what the user writes,
+// what the reports say and what a shard or a checkpoint keeps.
+inline constexpr const char* holdWords[] = {"pair", "none", "best"};
+inline constexpr const char* nudgeWords[] = {"smart", "none"};
+inline constexpr const char* upperWords[] = {"keep", "play"};  // by spendBonus
+inline constexpr const char* upperPrizeWords[] = {"collect", "exchange"};
+
 // Beyond any run: the counters refuse far less, the hall's totals stay far within 64 bits.
 inline constexpr long long maxPlays = 1000000000000LL;
 inline constexpr long long maxMachines = 100000;
 inline constexpr int maxJobs = 1024;
+// A checkpoint every five minutes of playing: a stopped task loses at most that.
+inline constexpr double defaultCheckpointSeconds = 300.0;
 
 struct SimOptions {
     unsigned int seed = 1;
@@ -44,14 +56,32 @@ struct SimOptions {
     double bankEuros = 0.0;  // added to the bank at the start, as earlier stakes
     const char* valuesFile = nullptr;
     bool json = false;
+    const char* outputFile = nullptr;      // --output: the report there rather than on standard output
+    const char* jsonOutputFile = nullptr;  // --json-output: the JSON report there as well
+    const char* checkpointFile = nullptr;  // --checkpoint: the run's state kept there, and taken up again
+    double checkpointSeconds = defaultCheckpointSeconds;
     int progress = -1;                 // -1 when long and standard error is a terminal, 0 never, 1 always
     const char* replayFile = nullptr;  // --replay: a session file to play back instead
     bool trace = false;                // with --replay: the counters at every checkpoint
 };
 
+// The options that decide what the machines of a hall play, as the user writes them
+// ("--hold", "best"), in the order --help lists them: what the shards of a hall and a
+// checkpoint and its run must share. Which shard a run plays is not among them.
+std::vector<std::pair<std::string, std::string>> DecidingOptions(const SimOptions& options);
+// The first deciding option in which a differs from b, as "--hold best, not pair"; "" when
+// none does.
+std::string OptionDifference(const SimOptions& a, const SimOptions& b);
+// A number of euros as the user writes it: "4", "0.8".
+std::string EurosWord(double euros);
+
 // Reads the command line into options. On a bad argument returns false with a one-line
-// reason in error. help is set when --help was asked for.
-bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, char* error, std::size_t errorSize);
+// reason in error. help is set when --help was asked for, version for --version.
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, bool& version, char* error,
+                     std::size_t errorSize);
+
+// The program's version, as --version prints it and every report names it.
+const char* SimVersion();
 
 // The usage text printed by --help.
 extern const char* const simUsage;

@@ -10,9 +10,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <climits>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -23,28 +22,45 @@
 #include "machine/CValuesLock.h"
 #include "machine/ValuesFile.h"
 #include "sim/CHall.h"
-#include "sim/CSimulator.h"
+#include "sim/Checkpoint.h"
 #include "sim/HallReport.h"
 #include "sim/Merge.h"
 #include "sim/Replay.h"
 #include "sim/Report.h"
+#include "sim/ReportOutputs.h"
 #include "sim/ShardReport.h"
 #include "sim/SimOptions.h"
+#include "sim/StartMachine.h"
 
 namespace {
 
 // Runs shorter than this finish before a bar would be worth drawing.
 constexpr long long longRun = 2000000;
-// What a shell reports for a program ended by Ctrl-C.
-constexpr int interruptedStatus = 128 + SIGINT;
 
-// Set by Ctrl-C; every machine reads it before each stake.
+// Set by Ctrl-C or SIGTERM (a batch system's stop), with the signal's number; the hall reads
+// it between two plays.
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "set from a signal handler");
 
-void OnInterrupt(int)
+void OnStop(int signal)
 {
+    stopSignal.store(signal, std::memory_order_relaxed);
     interrupted.store(true, std::memory_order_relaxed);
+}
+
+// A second Ctrl-C ends the program at once; SIGTERM, which a batch system may send more than
+// once, lets it write its checkpoint and report.
+void HandleStops()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    action.sa_flags = 0;
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 void DrawProgress(long long done, long long total, void*)
@@ -73,9 +89,9 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "merge") == 0) return MergeCommand(argc - 1, argv + 1);
 
     SimOptions options;
-    bool help = false;
+    bool help = false, version = false;
     char error[256];
-    if (!ParseSimOptions(argc, argv, options, help, error, sizeof error)) {
+    if (!ParseSimOptions(argc, argv, options, help, version, error, sizeof error)) {
         std::fprintf(stderr, "kavrim-sim: %s\n", error);
         return 2;
     }
@@ -83,13 +99,18 @@ int main(int argc, char** argv)
         std::fputs(simUsage, stdout);
         return 0;
     }
+    if (version) {
+        std::printf("kavrim-sim %s\n", SimVersion());
+        return 0;
+    }
     if (options.replayFile) return ReplaySession(options.replayFile, options.trace, stdout, stderr);
 
     // One machine saves to the file, so it keeps the file for the whole run, as the game
     // does. A hall only reads it and may read a file in use: a save replaces the file by a
     // rename, so what it reads is always a whole file.
+    const bool alone = options.machines == 1 && options.shards == 0;
     CValuesLock lock;
-    if (options.valuesFile && options.machines == 1) {
+    if (options.valuesFile && alone) {
         std::string why;
         const CValuesLock::Outcome taken = lock.Take(options.valuesFile, "kavrim-sim", &why);
         if (taken == CValuesLock::Outcome::InUse) {
@@ -101,86 +122,105 @@ int main(int argc, char** argv)
     }
 
     CMachine start;
-    if (options.valuesFile) {
-        std::string why;
-        if (LoadValues(start, options.valuesFile, &why) == ValuesLoad::Unusable) {
-            std::fprintf(stderr, "kavrim-sim: %s: %s\n", options.valuesFile, why.c_str());
-            return 1;
+    std::string warning, why;
+    switch (StartMachine(options, start, warning, why)) {
+    case StartRead::Ready: break;
+    case StartRead::Unusable: std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str()); return 1;
+    case StartRead::TooLong: std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str()); return 2;
+    }
+    if (!warning.empty()) std::fprintf(stderr, "kavrim-sim: %s\n", warning.c_str());
+
+    // A checkpoint of this very run is taken up; one of another run is refused, never played
+    // over.
+    const char* const checkpointFile = options.checkpointFile;
+    Checkpoint checkpoint;
+    bool resumed = false;
+    if (checkpointFile) {
+        switch (LoadCheckpoint(checkpointFile, checkpoint, why)) {
+        case CheckpointLoad::Missing: break;
+        case CheckpointLoad::Refused:
+            std::fprintf(stderr, "kavrim-sim: %s: %s (remove it to play the run from its start)\n", checkpointFile,
+                         why.c_str());
+            return 2;
+        case CheckpointLoad::Loaded:
+            why = CheckpointDifference(checkpoint, options, start);
+            if (!why.empty()) {
+                std::fprintf(stderr, "kavrim-sim: %s keeps another run: %s\n", checkpointFile, why.c_str());
+                return 2;
+            }
+            resumed = true;
+            break;
         }
-        if (!start.VerifyValues())
-            std::fprintf(stderr, "kavrim-sim: %s: Manipulación en valores internos (counters start from zero)\n",
-                         options.valuesFile);
     }
-    long long bankUnits = std::llround(options.bankEuros / 0.2);
-    if (static_cast<long long>(start.totalPlays) + bankUnits + options.plays > INT_MAX ||
-        static_cast<long long>(start.bankUnits) + bankUnits > INT_MAX) {
-        std::fprintf(stderr,
-                     "kavrim-sim: %lld plays from %d already counted%s go beyond the %d the machine's 32-bit "
-                     "counters can count\n",
-                     options.plays, start.totalPlays, bankUnits > 0 ? " and --bank" : "", INT_MAX);
-        return 2;
+
+    HandleStops();
+    CHall hall(options, start);
+    if (resumed) {
+        hall.TakeUp(checkpoint.standing);
+        std::fprintf(stderr, "kavrim-sim: going on from %s: %lld of %lld paid plays played\n", checkpointFile,
+                     hall.PlaysDone(), hall.PlaysWanted());
     }
-    // The bank is filled as if by earlier stakes, so the counters still add up.
-    start.bankUnits += static_cast<int>(bankUnits);
-    start.totalPlays += static_cast<int>(bankUnits);
+    bool saved = true;  // the last checkpoint asked for was written
+    CHall::SaveFunction save;
+    if (checkpointFile)
+        save = [&](const CHall& standing) {
+            saved = SaveCheckpoint(checkpointFile, CheckpointOf(options, start, standing), why);
+            if (!saved) std::fprintf(stderr, "kavrim-sim: the checkpoint was not kept: %s\n", why.c_str());
+        };
 
-    struct sigaction action = {};
-    action.sa_handler = OnInterrupt;
-    action.sa_flags = SA_RESETHAND;  // a second Ctrl-C ends the program at once
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-
-    const long long wanted = options.plays * options.machines;
+    const long long wanted = hall.PlaysWanted() - hall.PlaysDone();
     const bool progress = options.progress == 1 || (options.progress == -1 && wanted >= longRun && isatty(2));
     const int jobs = options.jobs > 0 ? options.jobs : Cores();
-    auto began = std::chrono::steady_clock::now();
-    auto tellSpeed = [&](long long plays) {
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        if (progress)
-            std::fprintf(stderr, "\r%-60s\rkavrim-sim: %lld plays in %.2f s, %.0f plays a second\n", "", plays, seconds,
-                         plays / (seconds > 0 ? seconds : 1e-9));
-    };
-
-    if (options.machines == 1 && options.shards == 0) {
-        CMachine machine = start;
-        CSimulator simulator(machine, options);
-        simulator.StopWhen(&interrupted);
-        bool ok = simulator.Run(options.plays, progress ? DrawProgress : nullptr, nullptr);
-        simulator.Finish();
-        tellSpeed(simulator.Stats().plays);
-        if (!ok) {
-            std::fprintf(stderr, "kavrim-sim: %s\n", simulator.Failure());
-            return 1;
-        }
-        const bool partial = simulator.Stats().plays < options.plays;
-        if (options.json)
-            PrintJsonReport(stdout, options, simulator.Stats(), machine, partial);
+    const long long playsBefore = hall.PlaysDone();
+    const auto began = std::chrono::steady_clock::now();
+    const bool ok = hall.Run(jobs, &interrupted, progress ? DrawProgress : nullptr, nullptr, save);
+    if (progress) {
+        const long long plays = hall.PlaysDone() - playsBefore;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::fprintf(stderr, "\r%-60s\rkavrim-sim: %lld plays in %.2f s, %.0f plays a second\n", "", plays, seconds,
+                     plays / (seconds > 0 ? seconds : 1e-9));
+    }
+    if (!ok) {
+        if (alone)
+            std::fprintf(stderr, "kavrim-sim: %s\n", hall.Failure());
         else
-            PrintReport(stdout, options, simulator.Stats(), machine, partial);
-        std::fflush(stdout);
-        // Stopped or not, the machine stands between two plays: it is saved as it is.
-        if (options.valuesFile && !SaveValues(machine, options.valuesFile)) {
+            std::fprintf(stderr, "kavrim-sim: machine %lld (seed %u): %s\n", hall.FailedMachine(),
+                         MachineSeed(options.seed, hall.FailedMachine()), hall.Failure());
+        return 1;
+    }
+
+    const bool partial = hall.Totals().plays < hall.PlaysWanted();
+    const auto print = [&](std::FILE* out, bool asJson) {
+        if (alone && asJson)
+            PrintJsonReport(out, options, hall.Totals(), hall.Alone(), partial);
+        else if (alone)
+            PrintReport(out, options, hall.Totals(), hall.Alone(), partial);
+        else if (asJson && options.shards > 0)
+            PrintJsonShardReport(out, ShardOf(options, start, hall, partial));
+        else if (asJson)
+            PrintJsonHallReport(out, options, hall.Figures(), partial);
+        else
+            PrintHallReport(out, options, hall.Figures(), partial);
+    };
+    if (!WriteReports(options.outputFile, options.json, options.jsonOutputFile, print, why)) {
+        std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str());
+        return 1;
+    }
+    if (partial && checkpointFile) {
+        if (!saved) return 1;
+        std::fprintf(stderr, "kavrim-sim: stopped; %s keeps the run, and the same command goes on from there\n",
+                     checkpointFile);
+    } else if (checkpointFile && std::remove(checkpointFile) != 0 && errno != ENOENT) {
+        std::fprintf(stderr, "kavrim-sim: %s: %s\n", checkpointFile, std::strerror(errno));
+    }
+    // Stopped or not, the machine stands between two plays and is saved as it is, unless its
+    // checkpoint keeps it for the rest of the run.
+    if (options.valuesFile && alone && !(partial && checkpointFile)) {
+        CMachine machine = hall.Alone();
+        if (!SaveValues(machine, options.valuesFile)) {
             std::fprintf(stderr, "kavrim-sim: %s: could not be written\n", options.valuesFile);
             return 1;
         }
-        return partial ? interruptedStatus : 0;
     }
-
-    CHall hall(options, start);
-    bool ok = hall.Run(jobs, &interrupted, progress ? DrawProgress : nullptr, nullptr);
-    tellSpeed(hall.Totals().plays);
-    if (!ok) {
-        std::fprintf(stderr, "kavrim-sim: machine %lld (seed %u): %s\n", hall.FailedMachine(),
-                     MachineSeed(options.seed, hall.FailedMachine()), hall.Failure());
-        return 1;
-    }
-    const bool partial = hall.Totals().plays < hall.PlaysWanted();
-    if (options.json && options.shards > 0)
-        PrintJsonShardReport(stdout, options, start, hall, partial);
-    else if (options.json)
-        PrintJsonHallReport(stdout, options, hall.Figures(), partial);
-    else
-        PrintHallReport(stdout, options, hall.Figures(), partial);
-    std::fflush(stdout);
-    return partial ? interruptedStatus : 0;
+    return partial ? 128 + stopSignal.load() : 0;
 }

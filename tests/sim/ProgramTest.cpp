@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "sim/Json.h"
 #include "tests/sim/SimProgram.h"
 #include "tests/support/RecordedSession.h"
 
@@ -42,10 +43,13 @@ TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
     }
     Result json = Sim("--plays 20000 --json");
     ASSERT_EQ(json.status, 0);
-    ASSERT_FALSE(json.out.empty());
-    EXPECT_EQ(json.out.front(), '{');
-    EXPECT_NE(json.out.find("\"plays\": 20000"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"relation_holds\": true"), std::string::npos);
+    const Json report = Json::parse(json.out);
+    // The report names the program that played it, as --version does.
+    const Result version = Sim("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "kavrim-sim " + report["version"].get<std::string>() + "\n");
+    EXPECT_EQ(report["plays"], 20000);
+    EXPECT_EQ(report["counters"]["relation_holds"], true);
 }
 
 TEST_F(ProgramTest, BadArgumentsGiveOneLineAndStatusTwo)
@@ -96,7 +100,7 @@ TEST_F(ProgramTest, ValuesFileCarriesTheMachineFromRunToRun)
     Result second = Sim(values + " --seed 2");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(second.err.empty()) << "the saved file verifies: " << second.err;
-    EXPECT_NE(second.out.find("\"totalPlays\": 6000"), std::string::npos) << second.out;
+    EXPECT_EQ(Json::parse(second.out)["counters"]["totalPlays"], 6000) << second.out;
 }
 
 // A session the game recorded, replayed by the program: every checkpoint checked, the
@@ -174,6 +178,33 @@ TEST_F(ProgramTest, AReplayChecksEveryCheckpointAndSaysWhereItParts)
     }
 }
 
+// A session written by hand, its check value worked out as the README tells, read from
+// standard input.
+TEST_F(ProgramTest, ASessionWrittenByHandReplaysFromStandardInput)
+{
+    const int counters[6] = {3125, 0, 625, 2500, 20, 12};  // totalPlays = paid + pot + bank
+    unsigned sum = 0;
+    for (int counter : counters) sum += static_cast<unsigned>(counter);
+    const int check = static_cast<int>(sum * 7919u + 104729u);
+    auto session = [&](int checkValue) {
+        std::string text = "kavrim-session 1\nprogram 1.2.0\nseed 42\nspeed 0\nvalues";
+        for (int counter : counters) text += " " + std::to_string(counter);
+        text += " 1 4 0 2 5 6 3 7 8 1 4 0 2 5 2 3 0 1 " + std::to_string(checkValue) +
+                "\n1 play\n= 3126 0 625 2501 20 12\n";
+        Write(Path("by-hand.session"), text);
+        return Sim("--replay - < '" + Path("by-hand.session") + "'");
+    };
+    const Result r = session(check);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("kavrim-sim: replay of standard input, recorded by kavrim 1.2.0, seed 42\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("  totalPlays 3126  "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n1 paid plays replayed; all 1 checkpoints match\n"), std::string::npos) << r.out;
+
+    const Result off = session(check + 1);
+    EXPECT_EQ(off.status, 2);
+    EXPECT_EQ(off.err, "kavrim-sim: standard input: line 5: the values do not add up to their check value\n");
+}
+
 TEST_F(ProgramTest, TheHallsReportDoesNotDependOnTheJobs)
 {
     const char* halls[] = {"--plays 30000 --machines 5 --seed 3",
@@ -191,35 +222,30 @@ TEST_F(ProgramTest, AMachineOfAHallReplaysAloneWithItsFigures)
 {
     Result hall = Sim("--plays 25000 --machines 4 --seed 11 --json");
     ASSERT_EQ(hall.status, 0) << hall.err;
-    EXPECT_EQ(Find(hall.out, "\"plays\": (\\d+), \"base_plays\""), "100000");
-    std::vector<std::string> seeds;
-    for (int machine = 0; machine < 4; ++machine) {
-        const std::string entry = Find(hall.out, "(\\{\"machine\": " + std::to_string(machine) + ",[^\\n]*)");
-        ASSERT_FALSE(entry.empty()) << hall.out;
-        const std::string seed = Find(entry, "\"seed\": (\\d+)");
+    const Json report = Json::parse(hall.out);
+    EXPECT_EQ(report["plays"], 100000);
+    std::vector<unsigned> seeds;
+    for (const Json& entry : report["machine_list"]) {
+        const int machine = entry["machine"].get<int>();
+        const unsigned seed = entry["seed"].get<unsigned>();
         seeds.push_back(seed);
         if (machine == 0) {
-            EXPECT_EQ(seed, "11") << "the first machine plays the hall's own seed";
+            EXPECT_EQ(seed, 11u) << "the first machine plays the hall's own seed";
         }
         if (machine != 1 && machine != 3) continue;
-        Result alone = Sim("--plays 25000 --json --seed " + seed);
+        Result alone = Sim("--plays 25000 --json --seed " + std::to_string(seed));
         ASSERT_EQ(alone.status, 0) << alone.err;
-        for (const char* figure : {"paid", "return_percent"}) {
-            const std::string inHall = Find(entry, std::string("\"") + figure + "\": ([0-9.]+)");
-            ASSERT_FALSE(inHall.empty()) << figure;
-            EXPECT_EQ(inHall, Find(alone.out, std::string("\"") + figure + "\": ([0-9.]+)"))
-                << figure << " of machine " << machine;
-        }
-        const std::string cycles = Find(entry, "\"cycles_20000\": \\{\"count\": (\\d+, \"passing\": \\d+)");
-        ASSERT_FALSE(cycles.empty()) << entry;
-        EXPECT_EQ(cycles, Find(alone.out, "\"cycles_20000\": \\{\"count\": (\\d+, \"passing\": \\d+)"));
-        EXPECT_EQ(Find(entry, "\"worst_percent\": ([0-9.]+)"),
-                  Find(alone.out, "\"cycles_20000\": \\{[^}]*\"worst_percent\": ([0-9.]+)"));
+        const Json machineReport = Json::parse(alone.out);
+        for (const char* figure : {"paid_eur", "return_percent"})
+            EXPECT_EQ(entry[figure], machineReport[figure]) << figure << " of machine " << machine;
+        for (const char* figure : {"count", "passing", "worst_percent"})
+            EXPECT_EQ(entry["cycles_20000"][figure], machineReport["cycles_20000"][figure]) << figure;
     }
+    ASSERT_EQ(seeds.size(), 4u);
     for (std::size_t i = 1; i < seeds.size(); ++i) EXPECT_NE(seeds[i], seeds[i - 1]);
     // The text lists the same seeds.
     Result text = Sim("--plays 25000 --machines 4 --seed 11");
-    for (const auto& seed : seeds) EXPECT_NE(text.out.find(" " + seed + " "), std::string::npos) << seed;
+    for (const auto seed : seeds) EXPECT_NE(text.out.find(" " + std::to_string(seed) + " "), std::string::npos) << seed;
 }
 
 TEST_F(ProgramTest, AHallStartsFromTheValuesFileAndSavesNothing)
@@ -230,8 +256,9 @@ TEST_F(ProgramTest, AHallStartsFromTheValuesFileAndSavesNothing)
     Result hall = Sim("--plays 2000 --machines 3 --json --values '" + file + "'");
     ASSERT_EQ(hall.status, 0) << hall.err;
     EXPECT_EQ(Text(file), saved) << "no machine of a hall saves";
-    EXPECT_NE(hall.out.find("\"values_saved\": false"), std::string::npos);
-    EXPECT_NE(hall.out.find("\"totalPlays\": 15000"), std::string::npos) << "each machine went on from 3000 plays";
+    const Json report = Json::parse(hall.out);
+    EXPECT_EQ(report["values_saved"], false);
+    EXPECT_EQ(report["counters"]["totalPlays"], 15000) << "each machine went on from 3000 plays";
     Result text = Sim("--plays 2000 --machines 3 --values '" + file + "'");
     EXPECT_NE(text.out.find("none is saved"), std::string::npos) << text.out;
 }
@@ -261,20 +288,19 @@ TEST_F(ProgramTest, AnInterruptedHallReportsItsWholePlays)
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 130);
 
-    const std::string report = Text(out);
-    ASSERT_GT(report.size(), 2u);
-    EXPECT_EQ(report.substr(0, 2), "{\n");
-    EXPECT_EQ(report.substr(report.size() - 2), "}\n");
-    EXPECT_NE(report.find("\"partial\": true, \"plays_wanted\": 3000000000"), std::string::npos) << report;
-    const long long plays = std::stoll(Find(report, "\"plays\": (\\d+), \"base_plays\""));
+    const std::string text = Text(out);
+    ASSERT_GT(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "}\n");
+    const Json report = Json::parse(text);
+    EXPECT_EQ(report["partial"], true);
+    EXPECT_EQ(report["plays_wanted"], 3000000000LL);
+    const long long plays = report["plays"].get<long long>();
     EXPECT_GT(plays, 0);
     EXPECT_LT(plays, 3000000000LL);
     // Whole plays: the machines counted each play they staked, and every counter adds up.
-    EXPECT_EQ(Find(report, "\"totalPlays\": (\\d+)"), std::to_string(plays));
-    EXPECT_NE(report.find("\"relation_holds\": true}\n}"), std::string::npos);
+    EXPECT_EQ(report["counters"]["totalPlays"], plays);
+    EXPECT_EQ(report["counters"]["relation_holds"], true);
     long long listed = 0;
-    const std::regex entry("\\{\"machine\": \\d+, \"seed\": \\d+, \"plays\": (\\d+)");
-    for (std::sregex_iterator m(report.begin(), report.end(), entry), end; m != end; ++m)
-        listed += std::stoll((*m)[1].str());
+    for (const Json& entry : report["machine_list"]) listed += entry["plays"].get<long long>();
     EXPECT_EQ(listed, plays);
 }

@@ -28,7 +28,7 @@ std::string ShardReportText()
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    PrintJsonShardReport(out, options, start, hall, false);
+    PrintJsonShardReport(out, ShardOf(options, start, hall, false));
     std::fclose(out);
     std::string report(text, size);
     std::free(text);

@@ -6,7 +6,12 @@
 
 # A hall played on a real Slurm cluster, as sim/slurm/ has it played: the array job of its
 # shards (submitted with sbatch --wait), the merge job that waits for it, and kavrim-sim
-# merge by hand all give the report of the same hall played at once, byte for byte.
+# merge by hand all give the report of the same hall played at once, byte for byte, although
+# two of its tasks are stopped on the way: one as its time limit comes near (the USR1 that
+# hall.sbatch asks Slurm to send ahead of it), one requeued by Slurm (as a preemption
+# requeues it). Each goes on from its checkpoint, and no task leaves a file behind but its
+# report. A merge that fails then (a shard missing, a shard of another hall) leaves the
+# reports of the merge before as they were.
 #
 # The cluster is started here and stopped again by the ids of what was started: munged with
 # a key made for it, slurmctld and slurmd as root, one node, everything in a folder of its
@@ -17,7 +22,9 @@ set -uo pipefail
 
 sim=$1
 source_folder=$2
-hall_options=(--machines 5 --plays 20000 --seed 7 --hold best --gamble-to 4)
+# Long enough for a task to be stopped on its way (a few seconds of a core each), with a
+# checkpoint every second to tell when it is.
+hall_options=(--machines 6 --plays 25000000 --seed 7 --hold best --gamble-to 4)
 shards=3
 
 fail() {
@@ -108,7 +115,8 @@ SlurmUser=root
 SlurmdUser=root
 AuthType=auth/munge
 CredType=cred/munge
-AuthInfo=socket=$folder/munge.socket
+# A requeued job waits as long as a credential lives before it starts again: 120 s unless set.
+AuthInfo=socket=$folder/munge.socket,cred_expire=5
 StateSaveLocation=$folder/state
 SlurmdSpoolDir=$folder/spool
 SlurmctldPidFile=$folder/slurmctld.pid
@@ -143,7 +151,7 @@ done
 export KAVRIM_SIM=$sim
 cd "$folder" || fail "cannot enter $folder"
 sbatch --parsable --wait --array=0-$((shards - 1)) "$source_folder/sim/slurm/hall.sbatch" "$folder/hall" \
-  "${hall_options[@]}" >array.id 2>array.err &
+  "${hall_options[@]}" --checkpoint-every 1 >array.id 2>array.err &
 array_pid=$!
 for ((waited = 0; ; ++waited)); do
   array_job=$(head -n 1 array.id 2>/dev/null)
@@ -155,6 +163,25 @@ done
 sbatch --parsable --wait --dependency="afterok:$array_job" "$source_folder/sim/slurm/merge.sbatch" "$folder/hall" \
   >merge.id 2>merge.err &
 merge_pid=$!
+
+# Once a task has kept its first checkpoint, it is halfway through its plays or so.
+wait_for_checkpoint() {
+  local waited
+  for ((waited = 0; ; ++waited)); do
+    [[ -s hall/shard-$1.checkpoint ]] && return
+    kill -0 "$array_pid" 2>/dev/null || fail "the array ended before task $1 kept a checkpoint:" \
+      "$(cat kavrim-hall-*_"$1".log 2>/dev/null)"
+    ((waited < 1200)) || fail "task $1 kept no checkpoint in 2 minutes: $(cat kavrim-hall-*_"$1".log 2>/dev/null)"
+    sleep 0.1
+  done
+}
+# Task 1 as its time limit comes near: the USR1 of --signal=B:USR1@120, to its batch shell.
+wait_for_checkpoint 1
+scancel --signal=USR1 --batch "${array_job}_1" || fail "task 1 could not be signalled"
+# Task 2 requeued by Slurm, as a preemption or an operator requeues a task.
+wait_for_checkpoint 2
+scontrol requeue "${array_job}_2" || fail "task 2 could not be requeued"
+
 # A failed array leaves the merge job waiting for good: the array is judged first.
 wait "$array_pid" || fail "the array job failed: $(<array.err) $(cat kavrim-hall-*.log 2>/dev/null)"
 array_pid=
@@ -164,11 +191,41 @@ merge_pid=
 for ((shard = 0; shard < shards; ++shard)); do
   [[ -s hall/shard-$shard.json ]] || fail "shard $shard wrote no report: $(cat kavrim-hall-*_$shard.log 2>/dev/null)"
 done
-"$sim" "${hall_options[@]}" --no-progress >whole.txt || fail "the hall did not play at once"
-"$sim" "${hall_options[@]}" --json --no-progress >whole.json || fail "the hall did not play at once (JSON)"
+for shard in 1 2; do
+  log=$(cat kavrim-hall-*_$shard.log 2>/dev/null)
+  [[ $log == *"going on from $folder/hall/shard-$shard.checkpoint"* ]] ||
+    fail "task $shard did not go on from its checkpoint: $log"
+  scontrol show job "${array_job}_$shard" | grep -q 'Restarts=[1-9]' || fail "task $shard was not requeued"
+done
+leftovers=$(find hall -type f ! -name 'shard-*.json' ! -name 'hall.txt' ! -name 'hall.json')
+[[ -z $leftovers ]] || fail "the tasks left files behind: $leftovers"
+"$sim" "${hall_options[@]}" --no-progress --output whole.txt --json-output whole.json ||
+  fail "the hall did not play at once"
 "$sim" merge hall/shard-*.json >merged.txt || fail "kavrim-sim merge refused the shards"
 cmp -s hall/hall.txt whole.txt || fail "the merge job's report differs from the hall played at once"
 cmp -s hall/hall.json whole.json || fail "the merge job's JSON report differs from the hall played at once"
 cmp -s merged.txt whole.txt || fail "kavrim-sim merge's report differs from the hall played at once"
+
+# Merges that fail, on Slurm as by hand: a shard of another hall beside the others, then a
+# shard missing. The reports of the merge before stay, byte for byte.
+"$sim" --machines 6 --plays 1000 --seed 8 --shard 0/3 --json --output hall/shard-9.json ||
+  fail "no shard of another hall"
+failed_merge() {
+  sbatch --parsable --wait "$source_folder/sim/slurm/merge.sbatch" "$folder/hall" >failed.id 2>failed.err &&
+    fail "the merge job of $1 did not fail"
+  cmp -s hall/hall.txt whole.txt && cmp -s hall/hall.json whole.json ||
+    fail "the merge job of $1 changed the reports before"
+  "$sim" merge --output hall/hall.txt --json-output hall/hall.json hall/shard-*.json 2>/dev/null &&
+    fail "kavrim-sim merge of $1 did not refuse"
+  cmp -s hall/hall.txt whole.txt && cmp -s hall/hall.json whole.json ||
+    fail "kavrim-sim merge of $1 changed the reports before"
+}
+failed_merge "a shard of another hall"
+mv hall/shard-9.json shard-9.json
+mv hall/shard-1.json shard-1.json
+failed_merge "a shard missing"
+leftovers=$(find hall -type f ! -name 'shard-*.json' ! -name 'hall.txt' ! -name 'hall.json')
+[[ -z $leftovers ]] || fail "the failed merges left files behind: $leftovers"
+
 echo "slurm hall test: $shards shards of $(sed -n 's/^kavrim-sim: a hall of \([0-9]*\) machines.*/\1/p' whole.txt)" \
-  "machines merged on Slurm job $array_job give the hall's own report"
+  "machines merged on Slurm job $array_job give the hall's own report; two were stopped and went on"
