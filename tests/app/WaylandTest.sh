@@ -16,4 +16,7 @@ done
 test_name="wayland test"
 source "$(dirname "$0")/../support/TestServers.sh"
 start_wayland_compositor 1280x800
+# Under the sanitizers: what Qt's Wayland plugin leaves to libwayland-client at exit is
+# theirs, not the window's.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/WaylandLeaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 (cd "$work" && QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy "$tests") || fail "the window does not hold on Wayland (above)"
