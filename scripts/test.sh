@@ -31,21 +31,30 @@ stage() { echo "test.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
 stage "set up"
 "$root/scripts/build.sh" sanitize
 stage "sanitizer tree built"
-ctest --preset sanitize -j "$jobs" | tee -a "$test_log"
-stage "sanitizer tree tested"
 
 # The tests labelled plain are the ones the sanitizer tree cannot hold: the package (made only
 # from a hardened tree), the Slurm cluster's hall and the benchmarks' short runs. The plain
-# tree builds what they need and no test program.
-"$root/scripts/build.sh" default --target kavrim-installed --target kavrim-sim --target sim_bench
-stage "default tree built"
+# tree builds what they need and no test program; it and the fuzz targets are built while
+# the sanitized tests run, since those mostly wait on clocks, windows and servers, and at a
+# lower priority, so that the tests' clocks keep their pace.
+other_builds_log="$root/build-sanitize/other-builds.log"
+(
+  nice -n 10 "$root/scripts/build.sh" default --target kavrim-installed --target kavrim-sim --target sim_bench
+  nice -n 10 "$root/scripts/build.sh" fuzz
+) >"$other_builds_log" 2>&1 &
+other_builds=$!
+# A failure is told once the builds have ended, so that none is left running.
+sanitized_tests=0
+ctest --preset sanitize -j "$jobs" | tee -a "$test_log" || sanitized_tests=$?
+stage "sanitizer tree tested"
+wait "$other_builds" || { tail -n 80 "$other_builds_log"; echo "test.sh: the plain tree or the fuzz targets did not build" >&2; exit 1; }
+((sanitized_tests == 0)) || exit "$sanitized_tests"
+stage "default tree and fuzz targets built"
 ctest --preset default -j "$jobs" -L plain | tee -a "$test_log"
 stage "default tree tested"
 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.
-"$root/scripts/build.sh" fuzz
-stage "fuzz targets built"
 source "$root/scripts/runs.sh"
 sanitizer_options
 fuzz_seconds=${KAVRIM_FUZZ_SECONDS:-30}
