@@ -56,6 +56,9 @@ MachineSummary Summarize(unsigned int seed, const CSimStats& stats, const Machin
     summary.worstCyclePercent = stats.cycles.worstPercent;
     summary.series = stats.series.blocks;
     summary.seriesPassing = stats.series.passing;
+    summary.winCentsSquares = stats.playWins.centsSquares;
+    summary.largestWinCents = stats.playWins.largestCents;
+    summary.largestWinPlay = stats.playWins.largestPlay;
     summary.relationHolds = counters.Machine().RelationHolds();
     summary.counters = counters;
     return summary;
@@ -69,7 +72,8 @@ CHall::CHall(const SimOptions& options, const CMachine& start) : options(options
     figures.machines.resize(static_cast<std::size_t>(range.count));
     for (std::size_t i = 0; i < figures.machines.size(); ++i)
         figures.machines[i].seed = MachineSeed(options.seed, range.first + static_cast<long long>(i));
-    if (options.shards > 0 || options.checkpointFile) machineStats.resize(figures.machines.size());
+    if (options.shards > 0 || options.checkpointFile || options.keepTrails)
+        machineStats.resize(figures.machines.size());
     stages.assign(figures.machines.size(), Stage::New);
 }
 

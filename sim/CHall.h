@@ -49,6 +49,9 @@ struct MachineSummary {
     double worstCyclePercent = 0.0;
     long long series = 0;  // 5,000-play series judged, and how many returned enough
     long long seriesPassing = 0;
+    double winCentsSquares = 0.0;  // each play's win squared, for its spread
+    long long largestWinCents = 0;
+    long long largestWinPlay = 0;
     bool relationHolds = true;
     MachineCounters counters;
 };
@@ -93,7 +96,8 @@ struct HallFigures {
 // on as many threads as asked. Whatever the threads, the totals are added up in the
 // machines' order, so the hall's figures never depend on how many there were. With
 // options.shards set, only that shard's machines play, and each keeps its whole figures
-// for the shard report; so it does with options.checkpointFile, for the checkpoint.
+// for the shard report; so it does with options.checkpointFile, for the checkpoint, and
+// with options.keepTrails, for the spread of the machines' running returns.
 class CHall {
 public:
     // Every machine starts as a copy of start.
@@ -131,7 +135,8 @@ public:
     const HallFigures& Figures() const { return figures; }
     const CSimStats& Totals() const { return figures.totals; }
     const std::vector<MachineSummary>& Machines() const { return figures.machines; }
-    // Each machine's whole figures, in a shard or with a checkpoint only (empty otherwise).
+    // Each machine's whole figures, in a shard, with a checkpoint or with trails only (empty
+    // otherwise).
     const std::vector<CSimStats>& MachineStats() const { return machineStats; }
     // The machine of a hall of one as its run left it, for its values file.
     const CMachine& Alone() const { return alone; }

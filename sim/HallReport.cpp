@@ -85,6 +85,29 @@ Spread Measure(const std::vector<MachineSummary>& machines)
     return s;
 }
 
+// The machine that won the largest single win (the first of equal ones), and its play.
+WinPlace LargestWin(const HallFigures& h)
+{
+    WinPlace place;
+    long long largest = 0;
+    for (std::size_t i = 0; i < h.machines.size(); ++i)
+        if (h.machines[i].largestWinCents > largest) {
+            largest = h.machines[i].largestWinCents;
+            place = {h.firstMachine + static_cast<long long>(i), h.machines[i].largestWinPlay};
+        }
+    return place;
+}
+
+// How many times wider the return's interval from the batches is than the one between the
+// machines.
+double BatchIntervalTimesWider(const CSimStats& t, const Spread& s)
+{
+    const CBlockReturns& b = t.batches;
+    if (std::isnan(s.standardDeviation) || s.standardDeviation <= 0.0 || b.blocks < 2) return NAN;
+    const double batches = b.StandardDeviation() / std::sqrt(static_cast<double>(b.blocks));
+    return batches / (s.standardDeviation / std::sqrt(static_cast<double>(s.played)));
+}
+
 void PrintKept(std::FILE* out, const char* title, long long kept, long long with)
 {
     if (with == 0)
@@ -112,7 +135,7 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, 
                      o.plays, t.plays, o.seed);
     PrintPlayerLine(out, o);
     if (o.valuesFile) std::fprintf(out, "values: every machine starts from %s; none is saved to it\n", o.valuesFile);
-    PrintFigures(out, t);
+    PrintFigures(out, o, t, LargestWin(h), true);
 
     const Spread s = Measure(machines);
     std::fprintf(out, "\nHall\n");
@@ -129,6 +152,13 @@ void PrintHallReport(std::FILE* out, const SimOptions& o, const HallFigures& h, 
                      "  between machines  standard deviation %.3f points; 95 %% interval of the return from it "
                      "%.3f .. %.3f %%\n",
                      s.standardDeviation, r - half, r + half);
+        const double wider = BatchIntervalTimesWider(t, s);
+        if (!std::isnan(wider))
+            std::fprintf(
+                out,
+                "  which interval    this one: the machines are independent, while the plays of one hang\n"
+                "                    together through its bank: the batches' interval is %.0f times too wide\n",
+                wider);
     }
     PrintKept(out, "machines whose every 20,000-play cycle returned >= 75 %:", s.keptCycles, s.withCycles);
     PrintKept(out, "machines whose every 5,000-play series returned >= 40 %:", s.keptSeries, s.withSeries);
@@ -170,7 +200,7 @@ void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const HallFigures&
     report["plays_per_machine"] = o.plays;
     report["values_file"] = o.valuesFile ? Json(o.valuesFile) : Json(nullptr);
     report["values_saved"] = false;
-    AddJsonFigures(report, o, t);
+    AddJsonFigures(report, o, t, LargestWin(h));
 
     Json& hall = report["hall"] = Json::object();
     if (s.played > 0) {
@@ -184,6 +214,9 @@ void PrintJsonHallReport(std::FILE* out, const SimOptions& o, const HallFigures&
         const double r = Percent(t.paidCents, 20 * t.plays);
         hall["return_sd_between_machines"] = percent(s.standardDeviation);
         hall["return_interval95_between_machines"] = {percent(r - half), percent(r + half)};
+        hall["return_interval_to_trust"] = "between_machines";
+        const double wider = BatchIntervalTimesWider(t, s);
+        hall["batch_interval_times_wider"] = std::isnan(wider) ? Json(nullptr) : Json(Rounded(wider, 1));
     }
     hall["machines_with_cycles"] = s.withCycles;
     hall["machines_every_cycle_passing"] = s.keptCycles;

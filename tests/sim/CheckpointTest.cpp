@@ -125,6 +125,8 @@ TEST_F(CheckpointTest, ARunStoppedAnywhereGoesOnToTheReportOfAnUnbrokenRun)
          "--json",
          {7000, 23456}},
         {"--plays 60000 --bank 300", {33333}},
+        // A player sits at the machine at each stop, and a play's win is under way.
+        {"--machines 2 --plays 45000 --seed 6 --budget 4 --session-plays 300 --json", {777, 30011, 20000}},
         {"--plays 30000 --values " + values, {12345, 1000}},  // saved once, at the end
     };
     for (const Case& c : cases) {
