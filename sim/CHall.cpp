@@ -199,6 +199,7 @@ void CHall::PlayMachine(long long index)
         machine.messageShown = messageShown;
         simulator.Resume(was.run);
     }
+    if (recordInto) simulator.RecordInto(std::move(recordInto));
     simulator.StopWhen(&halt);
     // The plays are counted into the hall's progress a stride at a time as they are played.
     struct Counted {
@@ -227,6 +228,7 @@ void CHall::PlayMachine(long long index)
         Park(hold);
     }
     simulator.Finish();
+    if (figures.machines.size() == 1) recordingFailure = simulator.EndRecording();
     if (!ok) {
         std::lock_guard<std::mutex> hold(doneLock);
         if (!failure || index < failedMachine) {

@@ -9,7 +9,9 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "machine/CMachine.h"
@@ -106,6 +108,10 @@ public:
     // Takes up the run where a checkpoint left it, before Run: the machines played stay as
     // they were, those stopped play on from where they stood.
     void TakeUp(const HallStanding& standing);
+    // A hall of one machine, new, records its plays into this open session file, before
+    // Run; why the file could not be written whole is RecordingFailure() once Run is over.
+    void RecordInto(std::unique_ptr<CSessionWriter> writer) { recordInto = std::move(writer); }
+    const std::string& RecordingFailure() const { return recordingFailure; }
 
     // Called on the calling thread about ten times a second with the paid plays of the
     // whole hall, while the machines play on their own threads.
@@ -161,6 +167,8 @@ private:
     HallFigures figures;  // machines indexed from 0 here, from figures.firstMachine in the hall
     std::vector<CSimStats> machineStats;
     CMachine alone;
+    std::unique_ptr<CSessionWriter> recordInto;
+    std::string recordingFailure;
     std::atomic<long long> nextMachine{0};
     std::atomic<long long> playsDone{0};
     std::atomic<long long> budget{LLONG_MAX};

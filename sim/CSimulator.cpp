@@ -77,10 +77,18 @@ void CSimulator::CountAsAsked()
 void CSimulator::RecordInto(std::unique_ptr<CSessionWriter> writer)
 {
     recorder = std::make_unique<CSessionRecorder>(game, machine, reelSpeed);
+    recording = writer.get();
     recorder->RecordInto(std::move(writer));
     // The window's first tick: the start-up spin, which draws nothing from the random source.
     presentation.StartTimer(startupSpinDelayMs);
     recorder->Tick();
+}
+
+std::string CSimulator::EndRecording()
+{
+    if (!recorder) return "";
+    recording->Close();
+    return recorder->Failure();
 }
 
 void CSimulator::Press(SessionInput input)

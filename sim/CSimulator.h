@@ -41,8 +41,9 @@ public:
     // Every press and tick from now on also goes into a session file, as the window records
     // a session: the start-up spin's tick first, then the plays. Before Run, on a new run.
     void RecordInto(std::unique_ptr<CSessionWriter> writer);
-    // Why the session file stopped being written (a full disk...); empty while it is.
-    std::string RecordingFailure() const { return recorder ? recorder->Failure() : std::string(); }
+    // Writes what the session file still lacks and closes it; why it could not be written
+    // whole (a full disk...), or "".
+    std::string EndRecording();
 
     // All a run holds besides its machine, taken between two plays (once Run has returned)
     // on the thread that plays: a simulator given it back on a machine as it stood plays on
@@ -104,6 +105,7 @@ private:
     CPlayer player;
     CSimStats stats;
     std::unique_ptr<CSessionRecorder> recorder;
+    CSessionWriter* recording = nullptr;  // the recorder's
     const char* failure = nullptr;
     static inline const std::atomic<bool> neverSet{false};
     const std::atomic<bool>* stop = &neverSet;  // never null: read before every stake

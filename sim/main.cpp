@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -155,6 +156,14 @@ int main(int argc, char** argv)
 
     HandleStops();
     CHall hall(options, start);
+    if (options.recordFile) {
+        auto writer = std::make_unique<CSessionWriter>();
+        if (!writer->Open(options.recordFile)) {
+            std::fprintf(stderr, "kavrim-sim: %s: %s\n", options.recordFile, writer->Failure().c_str());
+            return 1;
+        }
+        hall.RecordInto(std::move(writer));
+    }
     if (resumed) {
         hall.TakeUp(checkpoint.standing);
         std::fprintf(stderr, "kavrim-sim: going on from %s: %lld of %lld paid plays played\n", checkpointFile,
@@ -204,6 +213,11 @@ int main(int argc, char** argv)
     };
     if (!WriteReports(options.outputFile, options.json, options.jsonOutputFile, print, why)) {
         std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str());
+        return 1;
+    }
+    if (!hall.RecordingFailure().empty()) {
+        std::fprintf(stderr, "kavrim-sim: %s: the session could not be kept whole: %s\n", options.recordFile,
+                     hall.RecordingFailure().c_str());
         return 1;
     }
     if (partial && checkpointFile) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/RecordedSession.h"
 #include "tests/support/TemporaryFolder.h"
@@ -141,3 +142,88 @@ TEST_F(SessionReplayTest, ASessionCutAfterAnyCheckpointReplays)
 }
 
 }  // namespace
+
+namespace {
+
+// Where a replay stands: the machine as the values file and the screen have it, the random
+// source and the reel speed.
+struct Standing {
+    std::vector<int> values;
+    int baseState, upperState, timerMode, reelSpeed;
+    double moneyPaid, moneyPlayed, prize;
+    unsigned int roll;
+    long long plays;
+
+    static Standing Of(const CMachine& m, int reelSpeed, long long plays)
+    {
+        return {PersistedValues(m), m.baseState,   m.upperState, m.timerMode, reelSpeed,
+                m.moneyPaid,        m.moneyPlayed, m.prize,      RollState(), plays};
+    }
+    bool operator==(const Standing&) const = default;
+};
+
+// A session replayed by hand, one step at a time, through a game of its own.
+struct SteppedReplay {
+    CMachine machine;
+    int reelSpeed = 0;
+    CSilentPresentation silent;
+    CKavrimGame game{machine, reelSpeed, silent, DisplaySet{}};
+    std::FILE* file;
+    CSessionReplay replay;
+
+    explicit SteppedReplay(const std::string& path)
+        : file(std::fopen(path.c_str(), "rb")), replay(file, game, machine, reelSpeed)
+    {
+        replay.Begin();
+        silent.StartTimer(startupSpinDelayMs);
+    }
+    ~SteppedReplay() { std::fclose(file); }
+    Standing Now() const { return Standing::Of(machine, reelSpeed, replay.Plays()); }
+    void ToTheEnd()
+    {
+        while (replay.Now() == CSessionReplay::State::Replaying) replay.Step(silent.timerRunning);
+    }
+};
+
+}  // namespace
+
+// The plays passed unseen, before a window shows the rest, leave the machine, the random
+// source and the reel speed where replaying every input through the game leaves them: idle
+// before the stake of the first play shown. From there both go on to the same end.
+TEST_F(SessionReplayTest, PlaysPassedUnseenLandWhereEveryInputReplayedLands)
+{
+    CMachine recorded;
+    ASSERT_TRUE(RecordSession(path, RichMachine(), 11, 400, &recorded));
+    for (long long first : {2LL, 3LL, 57LL, 211LL, 400LL}) {
+        SCOPED_TRACE(first);
+        // One replay at a time: they share the one random source.
+        Standing there, end;
+        bool timerThere = false;
+        long long checkpointsThere = 0;
+        {
+            SteppedReplay everyInput(path);
+            const CMachine& m = everyInput.machine;
+            while (everyInput.replay.Plays() < first - 1 || m.baseState != BaseIdle || m.upperState != UpperIdle)
+                everyInput.replay.Step(everyInput.silent.timerRunning);
+            there = everyInput.Now();
+            timerThere = everyInput.silent.timerRunning;
+            checkpointsThere = everyInput.replay.Checkpoints();
+            everyInput.ToTheEnd();
+            end = everyInput.Now();
+        }
+
+        SteppedReplay unseen(path);
+        const bool timerRuns = unseen.replay.PassUnseen(first - 1, true);
+        EXPECT_EQ(unseen.Now(), there);
+        EXPECT_EQ(timerRuns, timerThere);
+        EXPECT_EQ(unseen.replay.Checkpoints(), checkpointsThere);
+
+        // The next input is the first paid play shown.
+        unseen.replay.Step(timerRuns);
+        EXPECT_EQ(unseen.replay.Plays(), first);
+        unseen.ToTheEnd();
+        EXPECT_EQ(unseen.replay.Now(), CSessionReplay::State::Ended) << unseen.replay.Why();
+        EXPECT_EQ(unseen.Now(), end);
+        EXPECT_EQ(PersistedValues(unseen.machine), PersistedValues(recorded));
+    }
+}
