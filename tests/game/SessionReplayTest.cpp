@@ -162,28 +162,10 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
-// A session replayed by hand, one step at a time, through a game of its own.
-struct SteppedReplay {
-    CMachine machine;
-    int reelSpeed = 0;
-    CSilentPresentation silent;
-    CKavrimGame game{machine, reelSpeed, silent, DisplaySet{}};
-    std::FILE* file;
-    CSessionReplay replay;
-
-    explicit SteppedReplay(const std::string& path)
-        : file(std::fopen(path.c_str(), "rb")), replay(file, game, machine, reelSpeed)
-    {
-        replay.Begin();
-        silent.StartTimer(startupSpinDelayMs);
-    }
-    ~SteppedReplay() { std::fclose(file); }
-    Standing Now() const { return Standing::Of(machine, reelSpeed, replay.Plays()); }
-    void ToTheEnd()
-    {
-        while (replay.Now() == CSessionReplay::State::Replaying) replay.Step(silent.timerRunning);
-    }
-};
+Standing Now(const ReplayedSession& session)
+{
+    return Standing::Of(session.machine, session.reelSpeed, session.replay.Plays());
+}
 
 }  // namespace
 
@@ -201,29 +183,28 @@ TEST_F(SessionReplayTest, PlaysPassedUnseenLandWhereEveryInputReplayedLands)
         bool timerThere = false;
         long long checkpointsThere = 0;
         {
-            SteppedReplay everyInput(path);
-            const CMachine& m = everyInput.machine;
-            while (everyInput.replay.Plays() < first - 1 || m.baseState != BaseIdle || m.upperState != UpperIdle)
-                everyInput.replay.Step(everyInput.silent.timerRunning);
-            there = everyInput.Now();
+            ReplayedSession everyInput(path, [first](const CSessionReplay& replay, const CMachine& m) {
+                return replay.Plays() >= first - 1 && m.baseState == BaseIdle && m.upperState == UpperIdle;
+            });
+            there = Now(everyInput);
             timerThere = everyInput.silent.timerRunning;
             checkpointsThere = everyInput.replay.Checkpoints();
-            everyInput.ToTheEnd();
-            end = everyInput.Now();
+            everyInput.ReplayUntil(nullptr);
+            end = Now(everyInput);
         }
 
-        SteppedReplay unseen(path);
+        ReplayedSession unseen(path, ReplayedSession::AtOnce);
         const bool timerRuns = unseen.replay.PassUnseen(first - 1, true);
-        EXPECT_EQ(unseen.Now(), there);
+        EXPECT_EQ(Now(unseen), there);
         EXPECT_EQ(timerRuns, timerThere);
         EXPECT_EQ(unseen.replay.Checkpoints(), checkpointsThere);
 
         // The next input is the first paid play shown.
         unseen.replay.Step(timerRuns);
         EXPECT_EQ(unseen.replay.Plays(), first);
-        unseen.ToTheEnd();
+        unseen.ReplayUntil(nullptr);
         EXPECT_EQ(unseen.replay.Now(), CSessionReplay::State::Ended) << unseen.replay.Why();
-        EXPECT_EQ(unseen.Now(), end);
+        EXPECT_EQ(Now(unseen), end);
         EXPECT_EQ(PersistedValues(unseen.machine), PersistedValues(recorded));
     }
 }

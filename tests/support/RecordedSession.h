@@ -137,9 +137,16 @@ struct ReplayedSession {
     {
         if (file == nullptr || !replay.Begin()) return;
         silent.StartTimer(startupSpinDelayMs);
+        ReplayUntil(until);
+    }
+    // Replays on until `until` holds, or to the end.
+    void ReplayUntil(const Until& until)
+    {
         while (replay.Now() == CSessionReplay::State::Replaying && !(until && until(replay, machine)))
             replay.Step(silent.timerRunning);
     }
+    // An `until` that holds at once: the session begun, nothing replayed yet.
+    static bool AtOnce(const CSessionReplay&, const CMachine&) { return true; }
     ~ReplayedSession()
     {
         if (file) std::fclose(file);
