@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "machine/PayTable.h"
 #include "sim/CCounts.h"
 
 // The return of consecutive blocks of paid plays, each judged on its own: how many blocks
@@ -90,7 +91,7 @@ public:
 
     double StandardDeviation() const;
     // The tenth of a point a block's return falls in: the key of `tenths`.
-    long long TenthOf(long long cents) const { return cents * 1000 / (20 * blockPlays); }
+    long long TenthOf(long long cents) const { return cents * 1000 / (stakeCents * blockPlays); }
     // Takes in the judged blocks of another run (another machine): the counts, the worst
     // and best blocks, the mean and spread and the distribution of all the blocks together,
     // and the trails block by block, what the machines paid in their first blocks, their

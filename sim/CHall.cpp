@@ -72,8 +72,8 @@ CHall::CHall(const SimOptions& options, const CMachine& start) : options(options
     figures.machines.resize(static_cast<std::size_t>(range.count));
     for (std::size_t i = 0; i < figures.machines.size(); ++i)
         figures.machines[i].seed = MachineSeed(options.seed, range.first + static_cast<long long>(i));
-    if (options.shards > 0 || options.checkpointFile || options.keepTrails)
-        machineStats.resize(figures.machines.size());
+    if (options.shards > 0 || options.checkpointFile) machineStats.resize(figures.machines.size());
+    if (options.keepTrails) figures.cycleTrails.resize(figures.machines.size());
     stages.assign(figures.machines.size(), Stage::New);
 }
 
@@ -245,6 +245,7 @@ void CHall::Done(long long index, const CSimStats& stats, const MachineCounters&
     std::lock_guard<std::mutex> hold(doneLock);
     figures.machines[index] = Summarize(figures.machines[index].seed, stats, counters);
     if (!machineStats.empty()) machineStats[index] = stats;
+    if (!figures.cycleTrails.empty()) figures.cycleTrails[index] = stats.cycles.trail;
     stages[index] = Stage::Played;
     stopped.erase(index);
     // The totals take the machines in their order, whichever thread finished first: the

@@ -92,14 +92,17 @@ struct HallFigures {
     long long firstMachine = 0;
     std::vector<MachineSummary> machines;
     CSimStats totals;
+    // With options.keepTrails, what each machine paid in each of its cycles, in cents, in
+    // turn: the running returns of the page and the cycles of the CSV files.
+    std::vector<std::vector<long long>> cycleTrails;
 };
 
 // Several machines, each played on one thread from its own seed and from the same start,
 // on as many threads as asked. Whatever the threads, the totals are added up in the
 // machines' order, so the hall's figures never depend on how many there were. With
 // options.shards set, only that shard's machines play, and each keeps its whole figures
-// for the shard report; so it does with options.checkpointFile, for the checkpoint, and
-// with options.keepTrails, for the spread of the machines' running returns.
+// for the shard report; so it does with options.checkpointFile, for the checkpoint. With
+// options.keepTrails, each machine's cycles are kept in turn.
 class CHall {
 public:
     // Every machine starts as a copy of start.
@@ -141,8 +144,7 @@ public:
     const HallFigures& Figures() const { return figures; }
     const CSimStats& Totals() const { return figures.totals; }
     const std::vector<MachineSummary>& Machines() const { return figures.machines; }
-    // Each machine's whole figures, in a shard, with a checkpoint or with trails only (empty
-    // otherwise).
+    // Each machine's whole figures, in a shard or with a checkpoint only (empty otherwise).
     const std::vector<CSimStats>& MachineStats() const { return machineStats; }
     // The machine of a hall of one as its run left it, for its values file.
     const CMachine& Alone() const { return alone; }

@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "machine/PayTable.h"
 #include "sim/CCounts.h"
 
 // The machine's plays seen by its players, one after the other at the machine: each sits
@@ -15,7 +16,6 @@
 // is not counted.
 class CPlayerSessions {
 public:
-    static constexpr long long stakeCents = 20;
     // The plays after which a player is asked whether they are ahead.
     static constexpr long long checkedPlays[] = {100, 1000};
     static constexpr int checks = static_cast<int>(std::size(checkedPlays));

@@ -71,7 +71,7 @@ void CSimulator::CountAsAsked()
 {
     stats.sessions.budgetCents = std::llround(options.budgetEuros * 100.0);
     stats.sessions.playsLimit = options.sessionPlays;
-    stats.cycles.keepsTrail = options.csvFolder != nullptr || options.reportFolder != nullptr;
+    stats.cycles.keepsTrail = options.keepTrails;
 }
 
 void CSimulator::RecordInto(std::unique_ptr<CSessionWriter> writer)

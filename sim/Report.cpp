@@ -8,7 +8,9 @@
 #include <cstdlib>
 
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
 #include "sim/PlayerReport.h"
+#include "sim/RunningReturn.h"
 
 const double designedDrawShare[baseSymbolCount] = {4.0, 50.0, 20.0, 10.0, 8.0, 5.0, 1.0, 1.0, 1.0};
 
@@ -44,19 +46,7 @@ const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MU
 
 long long PlayedCents(const CSimStats& s)
 {
-    return 20 * s.plays;
-}
-
-double ReturnPercent(const CSimStats& s)
-{
-    return Percent(s.paidCents, PlayedCents(s));
-}
-
-// Half width of the 95 % interval of the return, from the spread of 1,000-play batches.
-double IntervalHalfWidth(const CSimStats& s)
-{
-    const CBlockReturns& b = s.batches;
-    return b.blocks > 1 ? 1.96 * b.StandardDeviation() / std::sqrt(static_cast<double>(b.blocks)) : NAN;
+    return stakeCents * s.plays;
 }
 
 void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
@@ -70,6 +60,17 @@ void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 }
 
 }  // namespace
+
+double ReturnPercent(const CSimStats& s)
+{
+    return Percent(s.paidCents, PlayedCents(s));
+}
+
+double IntervalHalfWidth(const CSimStats& s)
+{
+    const CBlockReturns& b = s.batches;
+    return b.blocks > 1 ? 1.96 * b.StandardDeviation() / std::sqrt(static_cast<double>(b.blocks)) : NAN;
+}
 
 void PrintPartialLine(std::FILE* out, long long done, long long wanted)
 {
@@ -189,15 +190,21 @@ void PrintFigures(std::FILE* out, const SimOptions& o, const CSimStats& s, const
     PrintPlayerFigures(out, o, s);
 }
 
-void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial,
-                     const char* version)
+Json JsonReport(const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial, const char* version)
 {
     Json report = JsonReportHead(version, partial, o.plays);
     AddJsonFigures(report, o, s, {-1, s.playWins.largestPlay});
+    if (o.keepTrails) report["running_return"] = RunningReturnJson(RunningReturn({s.cycles.trail}));
     report["counters"] = {{"totalPlays", m.totalPlays},         {"bankUnits", m.bankUnits}, {"potUnits", m.potUnits},
                           {"paidUnits", m.paidUnits},           {"bonus", m.bonus},         {"megapot", m.megapot},
                           {"relation_holds", m.RelationHolds()}};
-    PrintJson(out, report);
+    return report;
+}
+
+void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial,
+                     const char* version)
+{
+    PrintJson(out, JsonReport(o, s, m, partial, version));
 }
 
 void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s, const WinPlace& largest)
@@ -213,6 +220,7 @@ void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s, const WinP
                    {"upper", upperWords[o.spendBonus]},
                    {"upper_prize", upperPrizeWords[static_cast<int>(o.upperPrize)]},
                    {"ticks", o.ticks}};
+    r["player"] = PlayerName(o);
     r["plays"] = s.plays;
     r["base_plays"] = s.basePlays;
     r["upper_plays"] = s.upperPlays;

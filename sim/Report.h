@@ -24,6 +24,9 @@ void PrintReport(std::FILE* out, const SimOptions& options, const CSimStats& sta
                  bool partial = false);
 void PrintJsonReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine,
                      bool partial = false, const char* version = SimVersion());
+// The JSON report as a value; with options.keepTrails it holds the running return as well.
+Json JsonReport(const SimOptions& options, const CSimStats& stats, const CMachine& machine, bool partial = false,
+                const char* version = SimVersion());
 
 // The parts a hall's report shares with a machine's: the player's line, every figure from
 // the money to the players, the line of an interrupted run; and the same in JSON. The
@@ -42,6 +45,10 @@ void AddJsonFigures(Json& report, const SimOptions& options, const CSimStats& st
 
 // The number as "%.*f" prints it: the figure a report gives, to its last printed decimal.
 double Rounded(double value, int decimals);
+// The return of a run, in per cent, and the half width of its 95 % interval from the spread
+// of its 1,000-play batches (NAN below two batches).
+double ReturnPercent(const CSimStats& stats);
+double IntervalHalfWidth(const CSimStats& stats);
 double Percent(double part, double whole);
 double Percent(long long part, long long whole);
 double Euros(long long cents);

@@ -57,10 +57,12 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "  --output FILE         the report to FILE rather than to standard output,\n"
                              "                        written beside it and renamed once whole\n"
                              "  --json-output FILE    the JSON report to FILE as well, in the same way\n"
-                             "  --csv FOLDER          the figures as CSV files in FOLDER: the cycles, the\n"
-                             "                        machines, the wins by amount and the players' budget\n"
+                             "  --csv FOLDER          the figures as CSV files in FOLDER, for spreadsheets\n"
+                             "                        and pandas: cycles.csv, running_return.csv,\n"
+                             "                        machines.csv, wins.csv and, with --budget, budget.csv\n"
                              "  --report FOLDER       the report as a page with figures, FOLDER/index.html,\n"
-                             "                        drawn by kavrim-report; it opens offline\n"
+                             "                        which opens offline, drawn by kavrim-report (beside\n"
+                             "                        kavrim-sim or on PATH) from FOLDER/report.json\n"
                              "  --record FILE         the plays of the one machine as a session file, which\n"
                              "                        'kavrim --replay FILE --from-play N' shows in the window\n"
                              "  --progress | --no-progress\n"
@@ -266,6 +268,12 @@ bool OptionsFit(const SimOptions& options, char* error, std::size_t errorSize)
         std::snprintf(error, errorSize, "--session-plays goes with --budget EUROS");
         return false;
     }
+    if (options.shards > 0 && options.keepTrails) {
+        // Every shard would write into the same folder.
+        std::snprintf(error, errorSize, "--%s goes with the whole hall, not with --shard",
+                      options.csvFolder ? "csv" : "report");
+        return false;
+    }
     if (options.recordFile && (options.machines > 1 || options.shards > 0 || options.checkpointFile)) {
         // A session is one machine's, played from its start to its end in one go.
         std::snprintf(error, errorSize, "--record keeps the plays of one machine in one run: not with %s",
@@ -280,7 +288,7 @@ bool OptionsFit(const SimOptions& options, char* error, std::size_t errorSize)
 }  // namespace
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, bool& version, char* error,
-                     std::size_t errorSize)
+                     std::size_t errorSize, std::vector<std::string>* operands)
 {
     help = false;
     version = false;
@@ -314,6 +322,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, boo
             continue;
         }
         SimOptions scratch;
+        if (ReadValue(name, "", scratch) == Value::NotAnOption && operands) {
+            operands->push_back(name);
+            continue;
+        }
         if (ReadValue(name, "", scratch) == Value::NotAnOption) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
@@ -377,4 +389,10 @@ std::string PlayerWords(const SimOptions& options)
         if (differs) words += (words.empty() ? "" : " ") + name + " " + value;
     }
     return words;
+}
+
+std::string PlayerName(const SimOptions& options)
+{
+    const std::string words = PlayerWords(options);
+    return words.empty() ? "default" : words;
 }

@@ -85,9 +85,10 @@ std::string OptionDifference(const SimOptions& a, const SimOptions& b);
 std::string EurosWord(double euros);
 
 // Reads the command line into options. On a bad argument returns false with a one-line
-// reason in error. help is set when --help was asked for, version for --version.
+// reason in error. help is set when --help was asked for, version for --version. With
+// `operands`, the words that are no option are put there rather than refused.
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, bool& version, char* error,
-                     std::size_t errorSize);
+                     std::size_t errorSize, std::vector<std::string>* operands = nullptr);
 
 // The options that make a player (--gamble-to, --hold, --nudge, --upper, --upper-prize,
 // --ticks), read into options from a list of words as the user writes them: "--hold best
@@ -96,6 +97,8 @@ bool ParsePlayerOptions(const std::string& words, SimOptions& options, std::stri
 // The player of these options as the user would write it, the default player's options
 // left out ("--gamble-to 4 --hold best"; "" for the default player).
 std::string PlayerWords(const SimOptions& options);
+// The same, "default" for the default player: how the reports name a player.
+std::string PlayerName(const SimOptions& options);
 
 // The program's version, as --version prints it and every report names it.
 const char* SimVersion();

@@ -6,11 +6,10 @@
 
 #include <cmath>
 
+#include "machine/PayTable.h"
 #include "sim/Report.h"
 
 namespace {
-
-constexpr double stakeCents = 20.0;
 
 const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MULTIPLICA"};
 const char* const featureNames[3] = {"hunt", "light_the_line", "multiply"};
@@ -89,10 +88,15 @@ double PlayDeviation(const CSimStats& s)
         plays += w.playsByRange[range];
         cents += w.centsByRange[range];
     }
+    return WinDeviation(plays, cents, w.centsSquares);
+}
+
+double WinDeviation(long long plays, long long cents, double centsSquares)
+{
     if (plays < 2) return NAN;
     const double n = static_cast<double>(plays), mean = static_cast<double>(cents) / n;
-    const double variance = (w.centsSquares - mean * static_cast<double>(cents)) / (n - 1.0);
-    return std::sqrt(variance > 0.0 ? variance : 0.0) / stakeCents;
+    const double variance = (centsSquares - mean * static_cast<double>(cents)) / (n - 1.0);
+    return std::sqrt(variance > 0.0 ? variance : 0.0) / static_cast<double>(stakeCents);
 }
 
 BlockSpread SpreadOf(const CBlockReturns& b)
@@ -117,7 +121,7 @@ void PrintWinFigures(std::FILE* out, const CSimStats& s, const WinPlace& largest
     std::fprintf(out, "\nVolatility (a paid play's win: all it paid, in one press or many)\n");
     if (!std::isnan(deviation)) {
         std::fprintf(out, "  standard deviation %11.2f   stakes a paid play (%.2f EUR a play of 0.20 EUR)\n", deviation,
-                     deviation * stakeCents / 100.0);
+                     deviation * Euros(stakeCents));
         std::fprintf(out, "  volatility index   %11.2f   at 90 %%, %.2f at 95 %%\n", volatilityZ90 * deviation,
                      volatilityZ95 * deviation);
     }
@@ -157,7 +161,7 @@ void AddJsonWinFigures(Json& r, const CSimStats& s, const WinPlace& largest)
     const double deviation = PlayDeviation(s);
     auto number = [](double value) { return std::isnan(value) ? Json(nullptr) : Json(Rounded(value, 4)); };
     r["volatility"] = {{"sd_per_play_stakes", number(deviation)},
-                       {"sd_per_play_eur", number(deviation * stakeCents / 100.0)},
+                       {"sd_per_play_eur", number(deviation * Euros(stakeCents))},
                        {"volatility_index_90", number(volatilityZ90 * deviation)},
                        {"volatility_index_95", number(volatilityZ95 * deviation)}};
     Json place = {{"eur", Rounded(Euros(w.largestCents), 2)}, {"play", largest.play}};

@@ -16,6 +16,9 @@
 
 // The standard deviation of a paid play's win, in stakes of 0.20 (NAN below two plays).
 double PlayDeviation(const CSimStats& stats);
+// The same of `plays` paid plays that won `cents` in all, their wins squared adding up to
+// centsSquares: a machine's of a hall, from its summary.
+double WinDeviation(long long plays, long long cents, double centsSquares);
 // The volatility index at 90 % and 95 %: the deviation times 1.645 and 1.96.
 inline constexpr double volatilityZ90 = 1.645, volatilityZ95 = 1.96;
 
