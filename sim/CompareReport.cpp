@@ -40,7 +40,7 @@ void PrintCompareReport(std::FILE* out, const std::vector<StudyRun>& runs)
                             "the machines, which are independent\n"
                           : "difference from player 1: its 95 %% interval from each run's 1,000-play batches, which\n"
                             "overstates the doubt (a hall, --machines 20 or more, tells it far more sharply)\n");
-    std::fprintf(out, "\n  %-3s %-36s %9s %10s %13s %21s\n", "", "player", "return", "sd a play", "difference",
+    std::fprintf(out, "\n  %-3s %-36s %9s %10s %14s %20s\n", "", "player", "return", "sd a play", "difference",
                  "95 % interval");
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const StudyRun& run = runs[i];
@@ -49,9 +49,9 @@ void PrintCompareReport(std::FILE* out, const std::vector<StudyRun>& runs)
                      deviation);
         if (i > 0) {
             const Difference d = DifferenceFrom(runs.front().figures, run.figures);
-            std::fprintf(out, " %+6.2f points", d.points);
+            std::fprintf(out, " %+7.3f points", d.points);
             if (!std::isnan(d.low))
-                std::fprintf(out, " %+8.2f .. %+6.2f   %s", d.low, d.high, d.Real() ? "real" : "within chance");
+                std::fprintf(out, " %+8.3f .. %+7.3f   %s", d.low, d.high, d.Real() ? "real" : "within chance");
         }
         std::fprintf(out, "\n");
     }
