@@ -34,6 +34,9 @@ protected:
 private:
     void Enter();
     void Leave();
+    // The window system has changed the window's state: once out of full screen, the window
+    // takes its size and place again.
+    void WhenLeft(Qt::WindowState state);
 
     QWidget& window;
     CMachineView& view;
@@ -42,4 +45,5 @@ private:
     std::function<void(qreal)> scaleTo;
     QPoint placeBefore;       // of the client area, on the screen
     QElapsedTimer sinceLeft;  // since the window left full screen
+    bool leaving = false;     // asked to leave, not out yet
 };

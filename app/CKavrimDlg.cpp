@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include <QCloseEvent>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "app/Accessibility.h"
@@ -184,6 +184,7 @@ void CKavrimDlg::OnInitDialog()
     ApplyScale(view.ChosenScale());
     StartStage("pictures");
     if (!replay) reelSpeed = 0;  // a replay's is the session's
+    if (const std::optional<int> kept = settings.ReelSpeed(); kept && !replay) game.ChooseSpeed(*kept);
     game.SetUpDisplays();
     presentation.EnableGameButtons(false);
     game.RefreshDisplays();
@@ -234,10 +235,10 @@ void CKavrimDlg::OnPaint()
 
 void CKavrimDlg::OnSpeedCommand()
 {
-    CSpeed dialog(this);
-    dialog.speedChoice = reelSpeed;
-    dialog.exec();
-    reelSpeed = dialog.speedChoice;  // unchanged unless "OK" stored a new choice
+    const std::optional<int> choice = CSpeed::Ask(reelSpeed, this);
+    if (!choice) return;
+    game.ChooseSpeed(*choice);
+    if (!replay) settings.SetReelSpeed(*choice);
 }
 
 void CKavrimDlg::OnAboutCommand()
@@ -311,29 +312,33 @@ void CKavrimDlg::done(int result)
     QDialog::done(result);
 }
 
-// A focused button takes Enter itself and presses. Enter that reaches the window ends it,
-// as Escape does, at once and without a farewell; in full screen Escape only leaves it.
+// A focused button takes Enter itself and presses. Enter or Escape that reaches the window
+// ends it at once, without a farewell, but never before the start's spin is over: no button
+// can be pressed yet, and a key meant for one must not end the game. Both act in their
+// turn, after what waits for a spin's end (F11 pressed before them among it).
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // Escape stops a replay, then leaves full screen; only after that does it end the
-        // window, as always.
-        if (replay && replay->Running()) {
-            runner.WhenIdle([this]() { replay->Stop(); });
-            return;
-        }
-        if (view.FullScreen()) {
-            runner.WhenIdle([this]() { OnFullScreenCommand(); });
-            return;
-        }
-    }
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            accept();
-            return;
-        }
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        const bool mayEnd = replay || presentation.Ready();
+        runner.WhenIdle([this, key, mayEnd]() { OnWindowKey(key, mayEnd); });
+        return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CKavrimDlg::OnWindowKey(int key, bool mayEnd)
+{
+    // Escape stops a replay, then leaves full screen; only after that does it end the window.
+    if (key == Qt::Key_Escape && replay && replay->Running())
+        replay->Stop();
+    else if (key == Qt::Key_Escape && view.FullScreen())
+        OnFullScreenCommand();
+    else if (mayEnd && key == Qt::Key_Escape)
+        reject();
+    else if (mayEnd)
+        accept();
 }
 
 void CKavrimDlg::changeEvent(QEvent* event)

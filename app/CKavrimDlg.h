@@ -98,6 +98,7 @@ protected:
     const CMachinePictures& Pictures() const { return pictures; }
     const CValuesKeeper& Values() const { return values; }
     QMenuBar* MenuBar() const { return menus.Bar(); }
+    const CMenus& Menus() const { return menus; }
     CNoticeStrip* NoticeStrip() const { return noticeStrip; }
     const CSessionRecording& Recording() const { return recording; }
     CReplayDriver* Replay() const { return replay.get(); }
@@ -111,6 +112,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Escape, Return or Enter that reached the window; mayEnd is false for one pressed
+    // before the machine was ready to play.
+    void OnWindowKey(int key, bool mayEnd);
 
 private:
     void BuildWidgets();

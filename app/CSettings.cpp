@@ -5,8 +5,10 @@
 #include "app/CSettings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/SizeChoice.h"
+#include "game/Pacing.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ const char* const fitToScreenValue = "fit";
 const char* const soundEnabledKey = "sound/enabled";
 const char* const soundVolumeKey = "sound/volume";
 const char* const recordSessionsKey = "sessions/record";
+const char* const reelSpeedKey = "reels/speed";
 
 }  // namespace
 
@@ -70,5 +73,20 @@ bool CSettings::RecordsSessions() const
 void CSettings::SetRecordsSessions(bool on)
 {
     store.setValue(recordSessionsKey, on);
+    store.sync();
+}
+
+// A speed that is no number or none the machine has counts as no choice.
+std::optional<int> CSettings::ReelSpeed() const
+{
+    bool number = false;
+    const int speed = store.value(reelSpeedKey).toInt(&number);
+    if (!number || speed < 0 || speed >= static_cast<int>(std::size(frameStep))) return std::nullopt;
+    return speed;
+}
+
+void CSettings::SetReelSpeed(int speed)
+{
+    store.setValue(reelSpeedKey, speed);
     store.sync();
 }

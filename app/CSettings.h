@@ -4,12 +4,14 @@
 
 #pragma once
 
+#include <optional>
+
 #include <QSettings>
 
 // The player's own settings, which are the program's and not the machine's, kept between
 // runs in $XDG_CONFIG_HOME/kavrim/kavrim.conf (default ~/.config/kavrim/). Keys are
 // grouped by what they concern ("window/size", "sound/volume"). Every setting of the
-// program is read and written here. The reel speed is chosen at each start and is not kept.
+// program is read and written here.
 class CSettings {
 public:
     CSettings();
@@ -27,6 +29,11 @@ public:
     };
     Sound SoundChoice() const;
     void SetSoundChoice(const Sound& choice);
+
+    // The reel speed the player chose (0, "Lento", to 4, "Extra Rápido"), or none: then each
+    // start measures the machine and chooses.
+    std::optional<int> ReelSpeed() const;
+    void SetReelSpeed(int speed);
 
     // Whether the game records its sessions ("Grabar las partidas"); on unless turned off.
     bool RecordsSessions() const;

@@ -29,6 +29,14 @@ CSpeed::CSpeed(QWidget* parent)
 
 CSpeed::~CSpeed() = default;
 
+std::optional<int> CSpeed::Ask(int current, QWidget* parent)
+{
+    CSpeed dialog(parent);
+    dialog.speedChoice = current;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.speedChoice;
+}
+
 void CSpeed::showEvent(QShowEvent* event)
 {
     if (QAbstractButton* current = speedButtons->button(speedChoice)) current->setChecked(true);

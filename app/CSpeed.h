@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 namespace Ui {
@@ -23,6 +24,9 @@ public:
     ~CSpeed() override;
 
     int speedChoice = 0;  // index of the selected speed button
+
+    // Asks on top of parent, opening on the current speed: the speed chosen with "OK", or none.
+    static std::optional<int> Ask(int current, QWidget* parent);
 
 public slots:
     void accept() override;

@@ -153,6 +153,7 @@ void CWindowPresentation::EnableGameButtons(bool enable)
     // loaded aside then, so that the first press sounds as soon as it always did, and the
     // start neither waits for it nor holds it while the greeting runs.
     if (enable) sound.LoadLibraryAside();
+    ready = ready || enable;
 }
 
 void CWindowPresentation::SetReelButtonCaptions(const char* caption)

@@ -61,6 +61,8 @@ public:
     long long FramesShown() const { return framesShown; }
     // A tick is held while a sequence runs; the timer stopped or started again lets it go.
     bool TickHeld() const { return tickHeld; }
+    // The start's spin is over and the buttons have been enabled once.
+    bool Ready() const { return ready; }
 
     // Where a sound reaches the sound card, and how long it lasts there; tests stand in for
     // the card here.
@@ -89,4 +91,5 @@ private:
     double pace = 1.0;
     bool saves = true;
     bool playHadFocus = false;
+    bool ready = false;
 };

@@ -472,8 +472,9 @@ void Keys(CGuideWriter& w)
                     "<li><b>F11</b> muestra la máquina sola, a pantalla completa; <b>F11</b> o "
                     "<b>Escape</b> vuelven a la ventana, donde estaba.</li>"
                     "<li>En la ventana, <b>Escape</b> termina la partida en el acto, sin "
-                    "despedida, y también <b>Intro</b> cuando ningún botón tiene el foco; cerrar "
-                    "la ventana se despide con «%1».</li></ul>")
+                    "despedida, y también <b>Intro</b> cuando ningún botón tiene el foco; pero no "
+                    "antes de que acabe el giro del arranque. Cerrar la ventana se despide con "
+                    "«%1».</li></ul>")
               .arg(CFarewell::Text()));
 }
 

@@ -47,7 +47,10 @@ public:
     void DrawPayLine();
     void SpinAll();
     void SpinReels(std::initializer_list<int> reels);  // the partial spins after holds
+    // The start-up spin measures how fast this machine draws and chooses the reel speed from
+    // it, unless the player has chosen one: that choice is kept whatever the measure says.
     void CalibrateSpeed();
+    void ChooseSpeed(int speed);
     void StartupSpin();
 
     // Pay panel.
@@ -92,6 +95,7 @@ private:
 
     CMachine& machine;
     int& reelSpeed;
+    bool speedChosen = false;  // by the player, now or at an earlier run
     IPresentation& presentation;
     DisplaySet displays;
     const bool shows;  // presentation.Shows(): pictures are drawn and messages formatted

@@ -123,7 +123,13 @@ void CKavrimGame::CalibrateSpeed()
     SpinAll();
     const std::time_t span = presentation.CurrentSeconds() - t0;
     // The slower a full spin, the larger the step the reels are given.
-    reelSpeed = span < 4 ? 0 : span < 6 ? 1 : span < 8 ? 2 : span < 10 ? 3 : 4;
+    if (!speedChosen) reelSpeed = span < 4 ? 0 : span < 6 ? 1 : span < 8 ? 2 : span < 10 ? 3 : 4;
+}
+
+void CKavrimGame::ChooseSpeed(int speed)
+{
+    reelSpeed = speed;
+    speedChosen = true;
 }
 
 void CKavrimGame::StartupSpin()

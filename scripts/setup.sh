@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   fonts-dejavu-core
-  xvfb xauth xdotool imagemagick openbox x11-utils
+  xvfb xauth xdotool imagemagick openbox x11-utils weston
   dbus at-spi2-core python3-pyatspi
   chromium
   desktop-file-utils appstream dpkg-dev lintian reuse

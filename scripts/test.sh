@@ -4,9 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sets up, builds and runs every test: once in the normal build, once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a bounded time
-# (KAVRIM_FUZZ_SECONDS each, 30 unless set). scripts/stress.sh runs the long forms.
+# Sets up, builds and runs every test: with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the few that belong to the plain optimised build (the install, the package, the Slurm
+# cluster and the benchmarks' short runs), then each fuzz target for a bounded time
+# (KAVRIM_FUZZ_SECONDS each, 30 unless set). scripts/stress.sh runs the long forms. Each
+# test runs once, in the tree that can show what it looks for: two full trees took CI past
+# its time on two cores.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -26,15 +29,18 @@ cd "$root"
 # Each stage says how long it took, for keeping the whole run inside CI's time.
 stage() { echo "test.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
 stage "set up"
-"$root/scripts/build.sh" default
-stage "default tree built"
-ctest --preset default -j "$jobs" | tee -a "$test_log"
-stage "default tree tested"
-
 "$root/scripts/build.sh" sanitize
 stage "sanitizer tree built"
 ctest --preset sanitize -j "$jobs" | tee -a "$test_log"
 stage "sanitizer tree tested"
+
+# The tests labelled plain are the ones the sanitizer tree cannot hold: the package (made only
+# from a hardened tree), the Slurm cluster's hall and the benchmarks' short runs. The plain
+# tree builds what they need and no test program.
+"$root/scripts/build.sh" default --target kavrim-installed --target kavrim-sim --target sim_bench
+stage "default tree built"
+ctest --preset default -j "$jobs" -L plain | tee -a "$test_log"
+stage "default tree tested"
 
 # The fuzz targets start from their checked-in seeds; what they find goes to a scratch corpus
 # in the build tree, and a crash leaves its input in build-fuzz/artifacts and fails the run.

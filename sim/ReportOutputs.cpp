@@ -30,7 +30,7 @@ bool WriteReports(const char* output, bool json, const char* jsonOutput,
 bool PrepareFolders(const SimOptions& options, std::string& why)
 {
     if (options.reportFolder && ReportProgram().empty()) {
-        why = "--report: kavrim-report, which draws the page, is neither beside kavrim-sim nor on PATH";
+        why = "--report: " + ReportProgramMissing();
         return false;
     }
     return (!options.csvFolder || MakeOutputFolder(options.csvFolder, why)) &&

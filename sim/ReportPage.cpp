@@ -47,11 +47,18 @@ std::string ReportProgram()
     return "";
 }
 
+std::string ReportProgramMissing()
+{
+    std::string why = programName;
+    why += ", which draws the page, is neither beside kavrim-sim nor on PATH";
+    return why;
+}
+
 bool WriteReportPage(const std::string& folder, const Json& report, std::string& why)
 {
     const std::string program = ReportProgram();
     if (program.empty()) {
-        why = std::string(programName) + ", which draws the page, is neither beside kavrim-sim nor on PATH";
+        why = ReportProgramMissing();
         return false;
     }
     if (!MakeOutputFolder(folder, why)) return false;
@@ -74,7 +81,8 @@ bool WriteReportPage(const std::string& folder, const Json& report, std::string&
     while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
     if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    why = std::string(programName) + " could not draw " + page +
-          (WIFEXITED(status) ? " (status " + std::to_string(WEXITSTATUS(status)) + ")" : " (it was killed)");
+    why = programName;
+    why += " could not draw " + page;
+    why += WIFEXITED(status) ? " (status " + std::to_string(WEXITSTATUS(status)) + ")" : " (it was killed)";
     return false;
 }

@@ -14,6 +14,8 @@
 
 // Where kavrim-report is: beside this program, else the first on PATH; "" when nowhere.
 std::string ReportProgram();
+// What to say when it is nowhere.
+std::string ReportProgramMissing();
 
 // Writes `report` into the folder as report.json and has kavrim-report draw index.html
 // beside it. False with the reason in why.

@@ -19,6 +19,7 @@ public:
     using CKavrimDlg::Game;
     using CKavrimDlg::Machine;
     using CKavrimDlg::MenuBar;
+    using CKavrimDlg::Menus;
     using CKavrimDlg::NoticeStrip;
     using CKavrimDlg::Pictures;
     using CKavrimDlg::Presentation;

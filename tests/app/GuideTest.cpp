@@ -197,8 +197,8 @@ TEST(GuidePageTest, AnswersWhatANewPlayerAsks)
         QString::fromUtf8("pulsan el botón que tiene el foco"),
         "F11 o Escape vuelven a la ventana",
         QString::fromUtf8("En la ventana, Escape termina la partida en el acto, sin despedida, y también "
-                          "Intro cuando ningún botón tiene el foco; cerrar la ventana se despide con "
-                          "«Gracias por jugar!»"),
+                          "Intro cuando ningún botón tiene el foco; pero no antes de que acabe el giro "
+                          "del arranque. Cerrar la ventana se despide con «Gracias por jugar!»"),
     };
     for (const QString& answer : answers) EXPECT_TRUE(text.contains(answer)) << answer.toStdString();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/CAboutDlg.h"
+#include "app/CSettings.h"
 #include "app/CSpeed.h"
 #include "app/TitleRoom.h"
 #include "resources/PictureIds.h"
@@ -79,6 +82,39 @@ TEST_F(MenuAndCloseTest, SpeedDialogOpensOnTheSpeedInForceAndOnlyOkChangesIt)
         dlg->OnSpeedCommand();
         EXPECT_TRUE(shownRight) << row.shownAs;
         EXPECT_EQ(dlg->ReelSpeed(), row.expected) << row.clicked << " then " << row.endedWith;
+    }
+}
+
+// The speed chosen with "OK" is the next run's, through the start's measure; no choice, or one
+// the machine has not, leaves the measure to choose (at once on this clock: the slowest).
+TEST_F(MenuAndCloseTest, TheChosenReelSpeedIsKeptAcrossARestart)
+{
+    auto restarted = [this]() {
+        dlg.reset();
+        Open();
+        EXPECT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 10000));
+        return dlg->ReelSpeed();
+    };
+    Open();
+    WhenModalOpens<CSpeed>([&](CSpeed* dialog) {
+        QTest::mouseClick(WithText<QRadioButton>(dialog, "Lento"), Qt::LeftButton);
+        QTest::mouseClick(WithText<QPushButton>(dialog, "Cancelar"), Qt::LeftButton);
+    });
+    dlg->OnSpeedCommand();
+    EXPECT_EQ(CSettings().ReelSpeed(), std::nullopt);
+    WhenModalOpens<CSpeed>([&](CSpeed* dialog) {
+        QTest::mouseClick(WithText<QRadioButton>(dialog, "Extra Rápido"), Qt::LeftButton);
+        QTest::mouseClick(WithText<QPushButton>(dialog, "OK"), Qt::LeftButton);
+    });
+    dlg->OnSpeedCommand();
+    EXPECT_EQ(CSettings().ReelSpeed(), 4);
+    EXPECT_EQ(restarted(), 4);
+
+    for (const char* nonsense : {"5", "-1", "fast"}) {
+        QSettings(settingsFolder.path() + "/kavrim/kavrim.conf", QSettings::NativeFormat)
+            .setValue("reels/speed", nonsense);
+        EXPECT_EQ(CSettings().ReelSpeed(), std::nullopt) << nonsense;
+        EXPECT_EQ(restarted(), 0) << nonsense;
     }
 }
 

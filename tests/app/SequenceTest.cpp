@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "app/CSettings.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 #include "machine/ValuesFile.h"
@@ -175,6 +176,30 @@ TEST_F(SequenceTest, ClosedInTheMiddleOfASequenceTheGameKeepsWhatItDecided)
         ASSERT_TRUE(WaitUntil([&]() { return !dlg->isVisible(); }, 5000));
         EXPECT_FALSE(dlg->Runner().Running());
         c.check(Saved());
+        dlg.reset();
+    }
+}
+
+// Before the start's spin is over no button can be pressed, and a new player's Return or
+// Escape, meant for one, must not end the game; once it is over, they end it as always.
+TEST_F(SequenceTest, ReturnAndEscapeDoNotEndTheGameBeforeItsStartIsOver)
+{
+    CSettings().SetReelSpeed(4);  // a start-up spin short enough to wait for
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Escape");
+        dlg = std::make_unique<CTestedDlg>(std::make_unique<CRealFrameClock>());
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        QTest::keyClick(dlg.get(), key);  // before the spin
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Runner().Running(); }, 5000)) << "no start-up spin";
+        QTest::keyClick(dlg.get(), key);  // in it
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 10000));
+        ASSERT_TRUE(dlg->Settle());
+        QTest::qWait(100);
+        EXPECT_TRUE(dlg->isVisible());
+
+        QTest::keyClick(dlg.get(), key);
+        EXPECT_TRUE(WaitUntil([&]() { return !dlg->isVisible(); }, 2000));
         dlg.reset();
     }
 }

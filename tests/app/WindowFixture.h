@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,13 +24,15 @@
 struct WindowFixture : ::testing::Test {
     QTemporaryDir folder;
     QTemporaryDir state;
+    QTemporaryDir settingsFolder;  // each test's window starts with no setting of the player
     QString previousFolder = QDir::currentPath();
     QByteArray previousState = qgetenv("XDG_STATE_HOME");
     std::unique_ptr<CTestedDlg> dlg;
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid() && state.isValid());
+        ASSERT_TRUE(folder.isValid() && state.isValid() && settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         QDir::setCurrent(folder.path());
         qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     }

@@ -20,14 +20,7 @@
 
 namespace {
 
-// A window whose settings start empty, in a folder of the test's own.
 struct WindowSizeTest : WindowFixture {
-    QTemporaryDir settingsFolder;
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    }
     QMenu* SizeMenu() const
     {
         for (QAction* item : dlg->MenuBar()->actions().constFirst()->menu()->actions())
@@ -201,7 +194,8 @@ TEST_F(WindowSizeTest, FullScreenCentresTheMachineOnBlackAndF11LeavesIt)
             << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
     }
 
-    // In the window, Escape ends the game at once, as it always has.
+    // In the window, Escape ends the game at once, as it always has, once it can be played.
+    dlg->Presentation().EnableGameButtons(true);
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Rejected);

@@ -136,6 +136,7 @@ TEST_F(WindowTest, ARestoredWindowIsRedrawnFromTheMachine)
 TEST_F(WindowTest, EscapeEndsTheWindowAtOnceWithoutAFarewell)
 {
     Open();
+    dlg->Presentation().EnableGameButtons(true);
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
@@ -145,7 +146,7 @@ TEST_F(WindowTest, EscapeEndsTheWindowAtOnceWithoutAFarewell)
 TEST_F(WindowTest, EnterEndsTheWindowUnlessAButtonHasTheFocus)
 {
     Open();
-    // At start every button is disabled, so none can hold the focus.
+    dlg->Presentation().EnableGameButtons(true);
     QTest::keyClick(dlg.get(), Qt::Key_Return);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);

@@ -202,6 +202,16 @@ TEST_F(ReelsTest, CalibrationGivesSlowMachinesLargerSteps)
     }
 }
 
+// The player's speed outlives a measure that would choose another: both spins turn at it.
+TEST_F(ReelsTest, AChosenSpeedIsKeptThroughTheStartupSpin)
+{
+    presentation.secondsPerCall = 10;
+    game.ChooseSpeed(3);
+    game.StartupSpin();
+    EXPECT_EQ(reelSpeed, 3);
+    EXPECT_EQ(presentation.frames, 2 * 6 * 270);
+}
+
 TEST_F(ReelsTest, StartupSpinCalibratesSpinsAgainAndEnablesTheButtons)
 {
     presentation.secondsPerCall = 10;

@@ -31,3 +31,18 @@ start_x_server() {
   [[ -s $work/display ]] || fail "the X server did not start"
   export DISPLAY=:$(cat "$work/display")
 }
+
+# start_wayland_compositor WIDTHxHEIGHT: weston on its headless output of that size, drawn in
+# memory so that weston-screenshooter can picture it; WAYLAND_DISPLAY and XDG_RUNTIME_DIR set
+# to it.
+start_wayland_compositor() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 --socket=test-wayland \
+    --width="${1%x*}" --height="${1#*x}" >>"$work/weston.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/test-wayland ]] && break; sleep 0.05; done
+  [[ -S $XDG_RUNTIME_DIR/test-wayland ]] || fail "the Wayland compositor did not start"
+  export WAYLAND_DISPLAY=test-wayland
+  unset DISPLAY
+}
