@@ -17,20 +17,12 @@
 #include <cmath>
 #include <map>
 
+#include "report/PageText.h"
+
 namespace {
 
 const QColor floorColour(192, 57, 43);
 const QColor quietColour(120, 120, 120);
-
-QString Html(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
-QString Fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 // A chart as every figure of the page has it: plain, its legend below.
 std::unique_ptr<QChart> NewChart(const QString& title)
@@ -248,8 +240,7 @@ Figure RunningReturnFigure(const Study& study)
 Figure BlockFigure(const Study& study, const QString& member, const QString& countMember, const QString& id,
                    const QString& one, const QString& what, int blockPlays)
 {
-    auto chart =
-        NewChart(QString("The returns of the %1-play %2").arg(QLocale(QLocale::English).toString(blockPlays), what));
+    auto chart = NewChart(QString("The returns of the %1-play %2").arg(Count(blockPlays), what));
     auto* x = AddAxis<QValueAxis>(*chart, Qt::AlignBottom, QString("return of a %1, % (in 1-point bins)").arg(one));
     auto* y = AddAxis<QLogValueAxis>(*chart, Qt::AlignLeft, QString("share of the %1, %").arg(what));
     double floor = 0.0, lowest = 1e9, highest = -1e9, smallest = 100.0;
@@ -313,7 +304,7 @@ Figure BlockFigure(const Study& study, const QString& member, const QString& cou
                     "(a share on a logarithmic scale, so that the few far below the floor show). Left of the "
                     "<span class=floor>floor of %3 %</span>, in the shaded part, are those that returned too little."
                     "<ul>%4</ul>")
-                .arg(what, QLocale(QLocale::English).toString(blockPlays), Fixed(floor, 0), told),
+                .arg(what, Count(blockPlays), Fixed(floor, 0), told),
             std::move(chart)};
 }
 

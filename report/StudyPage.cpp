@@ -12,6 +12,7 @@
 
 #include "report/ChartSvg.h"
 #include "report/Figures.h"
+#include "report/PageText.h"
 
 namespace {
 
@@ -35,28 +36,6 @@ figcaption { font-size: 0.92em; color: #333; }
 .real { color: #c0392b; font-weight: bold; }
 footer { margin-top: 3em; font-size: 0.85em; color: #777; }
 )";
-
-QString Html(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
-QString Fixed(double value, int decimals, const QString& unit = "")
-{
-    return std::isnan(value) ? QString("-") : QString::number(value, 'f', decimals) + unit;
-}
-
-// A share of all, to two decimals, or to three digits when it is smaller.
-QString Share(double percent)
-{
-    if (percent > 0.0 && percent < 0.01) return QString::number(percent, 'g', 3) + " %";
-    return Fixed(percent, 2, " %");
-}
-
-QString Count(double value)
-{
-    return std::isnan(value) ? QString("-") : QLocale(QLocale::English).toString(static_cast<qlonglong>(value));
-}
 
 // What was played, in a line.
 QString Played(const Study& study)
