@@ -63,7 +63,7 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> clock, QWidget* parent, cons
     if (!session.replayFile.isEmpty()) {
         presentation.Replay(session.replayPace);
         replay = std::make_unique<CReplayDriver>(session.replayFile, game, machine, reelSpeed, presentation.Timer(),
-                                                 session.replayPace, runner);
+                                                 session.replayPace, runner, session.fromPlay);
         replay->onEnd = [this]() { OnReplayEnded(); };
         replay->onStep = [this]() { ReadMachine(view.Surface(), machine); };
     }
@@ -183,13 +183,14 @@ void CKavrimDlg::OnInitDialog()
     view.SetSizeChoice(settings.WindowSize());
     ApplyScale(view.ChosenScale());
     StartStage("pictures");
-    reelSpeed = 0;
+    if (!replay) reelSpeed = 0;  // a replay's is the session's
     if (const std::optional<int> kept = settings.ReelSpeed(); kept && !replay) game.ChooseSpeed(*kept);
     game.SetUpDisplays();
     presentation.EnableGameButtons(false);
     game.RefreshDisplays();
     game.ShowGreeting();
-    presentation.StartTimer(startupSpinDelayMs);
+    // A replay that passed its start-up unseen takes its first input from this tick instead.
+    if (!replay || replay->Running()) presentation.StartTimer(startupSpinDelayMs);
     ReadMachine(view.Surface(), machine);
     StartStage("displays");
 }

@@ -25,14 +25,15 @@ std::FILE* Open(const QString& path, QString& why)
 }  // namespace
 
 CReplayDriver::CReplayDriver(const QString& path, CKavrimGame& game, CMachine& machine, int& reelSpeed,
-                             const QTimer& gameTimer, double pace, CSequenceRunner& runner)
+                             const QTimer& gameTimer, double pace, CSequenceRunner& runner, long long fromPlay)
     : path(path),
       file(Open(path, why)),
       // A file that cannot be opened reads as an empty one, which Begin refuses.
       replay(file ? file.get() : nullptr, game, machine, reelSpeed),
       gameTimer(gameTimer),
       pace(pace),
-      runner(runner)
+      runner(runner),
+      fromPlay(fromPlay)
 {
     pause.setSingleShot(true);
     connect(&pause, &QTimer::timeout, this, [this]() {
@@ -54,6 +55,11 @@ bool CReplayDriver::Begin()
     if (!begun && onEnd) {
         ended = true;
         onEnd();
+    }
+    // The start-up spin's tick is the first the file has: it passes unseen too.
+    if (begun && fromPlay > 1) {
+        replay.PassUnseen(fromPlay - 1, true);
+        if (!Running()) Next();  // it ended or went another way on the way
     }
     return begun;
 }

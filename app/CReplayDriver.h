@@ -24,7 +24,8 @@ class CSequenceRunner;
 // runs, or after a short pause while it stands still. The player's own presses and the
 // ticks the file does not ask for never reach the game. Each step runs as a sequence, so a
 // replayed spin holds the window no more than a played one; the next step comes once it
-// has ended.
+// has ended. From a later paid play on (`fromPlay`), the plays before it pass at once,
+// unseen, before the window shows the machine.
 class CReplayDriver : public QObject {
     Q_OBJECT
 
@@ -33,11 +34,12 @@ public:
     static constexpr int pauseMs = 400;
 
     CReplayDriver(const QString& path, CKavrimGame& game, CMachine& machine, int& reelSpeed, const QTimer& gameTimer,
-                  double pace, CSequenceRunner& runner);
+                  double pace, CSequenceRunner& runner, long long fromPlay = 1);
     ~CReplayDriver() override;
 
     // Sets the machine, the random source and the reel speed from the file's header, in
-    // place of the values file and the clock. False when the file cannot be read.
+    // place of the values file and the clock, and passes the plays before fromPlay, with the
+    // start-up spin's tick, unseen. False when the file cannot be read.
     bool Begin();
     // The game timer fired: its tick, or the input due in its place. Inside a sequence.
     void OnGameTimer();
@@ -77,6 +79,7 @@ private:
     const QTimer& gameTimer;
     double pace;
     CSequenceRunner& runner;
+    long long fromPlay;
     QTimer pause;
     bool stopped = false;
     bool ended = false;  // onEnd was called

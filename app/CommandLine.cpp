@@ -25,13 +25,14 @@ std::nullopt_t Refuse(int& exitStatus, const QString& why)
     return std::nullopt;
 }
 
-// The first fault of a session file, as a replay would meet it; empty when it reads whole.
-QString SessionFileFault(const QString& path)
+// The first fault of a session file, as a replay would meet it; empty when it reads whole,
+// with the paid plays it holds in paidPlays.
+QString SessionFileFault(const QString& path, long long& paidPlays)
 {
     std::string why;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenSessionFile(QFile::encodeName(path).constData(), why),
                                                          &std::fclose);
-    if (file) why = SessionFault(file.get());
+    if (file) why = SessionFault(file.get(), &paidPlays);
     return QString::fromLocal8Bit(why.c_str());
 }
 
@@ -73,7 +74,13 @@ std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitStatu
         text(QT_TRANSLATE_NOOP("CommandLine", "Repite X veces más deprisa de lo que se jugó (de 1 a %1)."))
             .arg(fastestReplayPace),
         "X");
-    parser.addOptions({help, version, values, record, replay, replaySpeed});
+    const QCommandLineOption fromPlay(
+        "from-play",
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Repite al instante y sin mostrarlas las jugadas anteriores a la jugada pagada N, y "
+                               "muestra en la ventana desde ella.")),
+        "N");
+    parser.addOptions({help, version, values, record, replay, replaySpeed, fromPlay});
 
     if (!parser.parse(arguments)) {
         QString error = parser.errorText();  // "Unknown option 'x'."
@@ -113,8 +120,23 @@ std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitStatu
         if (parser.isSet(values) || parser.isSet(record))
             return Refuse(exitStatus, "a replay starts from the session's own counters and records nothing: "
                                       "--replay goes without --values and --record");
-        const QString fault = SessionFileFault(line.session.replayFile);
+        long long paidPlays = 0;
+        const QString fault = SessionFileFault(line.session.replayFile, paidPlays);
         if (!fault.isEmpty()) return Refuse(exitStatus, QString("%1: %2").arg(line.session.replayFile, fault));
+        if (parser.isSet(fromPlay)) {
+            bool number = false;
+            line.session.fromPlay = parser.value(fromPlay).toLongLong(&number);
+            if (!number || line.session.fromPlay < 1)
+                return Refuse(exitStatus, QString("bad value '%1' for --from-play: a paid play, from 1 (see --help)")
+                                              .arg(parser.value(fromPlay)));
+            if (line.session.fromPlay > paidPlays)
+                return Refuse(exitStatus, QString("--from-play %1: %2 holds %3 paid plays")
+                                              .arg(line.session.fromPlay)
+                                              .arg(line.session.replayFile)
+                                              .arg(paidPlays));
+        }
+    } else if (parser.isSet(fromPlay)) {
+        return Refuse(exitStatus, "--from-play goes with --replay FILE");
     }
     if (parser.isSet(replaySpeed)) {
         bool number = false;

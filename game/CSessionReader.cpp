@@ -228,16 +228,18 @@ std::FILE* OpenSessionFile(const char* path, std::string& why)
     return file;
 }
 
-std::string SessionFault(std::FILE* file)
+std::string SessionFault(std::FILE* file, long long* paidPlays)
 {
     CSessionReader reader(file);
     SessionHeader header;
     if (!reader.ReadHeader(header)) return reader.Error();
     SessionEvent event;
-    SessionCounters counters;
+    // The values line begins with totalPlays, as every checkpoint does.
+    SessionCounters counters{.totalPlays = header.values[0]};
     CSessionReader::Item item;
     do {
         item = reader.Next(event, counters);
     } while (item == CSessionReader::Item::Input || item == CSessionReader::Item::Checkpoint);
+    if (paidPlays) *paidPlays = static_cast<long long>(counters.totalPlays) - header.values[0];
     return item == CSessionReader::Item::Error ? reader.Error() : std::string();
 }

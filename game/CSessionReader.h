@@ -63,5 +63,6 @@ private:
 // pipe would never end); null with the reason in why.
 std::FILE* OpenSessionFile(const char* path, std::string& why);
 // Reads a whole session as a replay reads it, up to the end of the file: its first fault
-// ("line N: why"), or nothing when it reads whole.
-std::string SessionFault(std::FILE* file);
+// ("line N: why"), or nothing when it reads whole. `paidPlays`, when given, is set to the
+// paid plays the session's checkpoints count.
+std::string SessionFault(std::FILE* file, long long* paidPlays = nullptr);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game/CKavrimGame.h"
+#include "game/CSilentPresentation.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 
@@ -34,7 +35,7 @@ std::string Differences(const SessionCounters& a, const SessionCounters& b, cons
 }  // namespace
 
 CSessionReplay::CSessionReplay(std::FILE* file, CKavrimGame& game, CMachine& machine, int& reelSpeed)
-    : reader(file), game(game), machine(machine), reelSpeed(reelSpeed)
+    : reader(file), game(&game), machine(machine), reelSpeed(reelSpeed)
 {}
 
 bool CSessionReplay::Begin()
@@ -91,7 +92,7 @@ void CSessionReplay::Tick(bool timerRuns)
         return;
     }
     --event.ticks;
-    game.OnTimer();
+    game->OnTimer();
 }
 
 void CSessionReplay::Press()
@@ -104,7 +105,7 @@ void CSessionReplay::Press()
     lastInput = event.input;
     const long long inputLine = eventLine;
     const SessionCounters before = SessionCounters::Of(machine);
-    DeliverInput(game, reelSpeed, event);
+    DeliverInput(*game, reelSpeed, event);
     const SessionCounters after = SessionCounters::Of(machine);
 
     SessionCounters recorded;
@@ -144,4 +145,20 @@ bool CSessionReplay::Step(bool timerRuns)
     }
     Press();
     return true;
+}
+
+bool CSessionReplay::PassUnseen(long long plays, bool timerRuns)
+{
+    // The game that shows nothing tells the machine so; the shown game is told again after.
+    const bool messageShown = machine.messageShown;
+    CSilentPresentation unseen;
+    CKavrimGame unseenGame(machine, reelSpeed, unseen, DisplaySet{});
+    if (timerRuns) unseen.StartTimer(0);
+    CKavrimGame* const shown = game;
+    game = &unseenGame;
+    const auto idle = [this]() { return machine.baseState == BaseIdle && machine.upperState == UpperIdle; };
+    while (state == State::Replaying && (Plays() < plays || !idle())) Step(unseen.timerRunning);
+    game = shown;
+    machine.messageShown = messageShown;
+    return unseen.timerRunning;
 }

@@ -42,6 +42,12 @@ public:
     // A replay that runs as fast as it can: a tick when one is due, else the next input.
     // True when it pressed.
     bool Step(bool timerRuns);
+    // Replays at once, through a game of its own on the same machine that draws and shows
+    // nothing, the first `plays` paid plays and whatever ends the last of them, up to where
+    // the machine stands idle for the next paid play: the machine, the random source and the
+    // reel speed are then what replaying every input through the game would have made them.
+    // `timerRuns` says whether the game timer runs now; returns whether it runs then.
+    bool PassUnseen(long long plays, bool timerRuns);
 
     // Paid plays replayed, checkpoints matched, the line last read.
     long long Plays() const;
@@ -63,7 +69,7 @@ private:
     void Diverge(long long play, long long line, const std::string& what);
 
     CSessionReader reader;
-    CKavrimGame& game;
+    CKavrimGame* game;  // the caller's, or the unseen one while PassUnseen runs
     CMachine& machine;
     int& reelSpeed;
     SessionHeader header;

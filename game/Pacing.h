@@ -10,6 +10,14 @@
 inline constexpr int passStartOffset = 540;
 inline constexpr int frameStep[5] = {1, 1, 1, 2, 3};
 inline constexpr int spinFrameMicroseconds[5] = {772, 617, 463, 556, 370};
+// A full spin: reel 1 turns three passes, reel 2 two more and reel 3 one more, so the last
+// reel stops after six.
+inline constexpr int fullSpinPasses = 3 + 2 + 1;
+inline constexpr double FullSpinSeconds(int reelSpeed)
+{
+    const int frames = (passStartOffset + frameStep[reelSpeed] - 1) / frameStep[reelSpeed];
+    return fullSpinPasses * frames * spinFrameMicroseconds[reelSpeed] / 1e6;
+}
 
 // The board's first phase waits longer per frame at the slowest speed, as a reel's idle
 // wait of 110,000 counts against 60,000; after it the board moves like the reels.

@@ -11,6 +11,9 @@
 
 // Every play, base or upper, is staked and counted at this amount.
 inline constexpr double stakeEuros = 0.20;
+// The same in cents, as the simulator counts money: exactly.
+inline constexpr long long stakeCents = 20;
+static_assert(stakeCents == static_cast<long long>(stakeEuros * 100.0 + 0.5));
 
 // The base game's pay table: what three of a symbol on the pay line pay.
 inline constexpr double basePrizes[baseSymbolCount] = {0.0, 0.8, 1.6, 2.4, 4.0, 8.0, 20.0, 40.0, 80.0};

@@ -12,12 +12,14 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick openbox x11-utils weston
   dbus at-spi2-core python3-pyatspi
+  chromium
   desktop-file-utils appstream dpkg-dev lintian reuse
   clang-format git python3
   clang-14 libclang-rt-14-dev

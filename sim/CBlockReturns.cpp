@@ -17,6 +17,11 @@ void CBlockReturns::Close()
     meanPercent += delta / static_cast<double>(blocks);
     sumSquares += delta * (percent - meanPercent);
     judgedCents = currentCents;
+    if (distribution) {
+        if (blocks == 1 || percent > bestPercent) bestPercent = percent;
+        tenths.Count(TenthOf(currentCents));
+        if (keepsTrail) trail.push_back(currentCents);
+    }
     currentPlays = 0;
     currentCents = 0;
 }
@@ -24,10 +29,14 @@ void CBlockReturns::Close()
 void CBlockReturns::Add(const CBlockReturns& other)
 {
     if (other.blocks == 0) return;
+    tenths.Add(other.tenths);
+    if (trail.size() < other.trail.size()) trail.resize(other.trail.size());
+    for (std::size_t i = 0; i < other.trail.size(); ++i) trail[i] += other.trail[i];
     if (blocks == 0) {
         blocks = other.blocks;
         passing = other.passing;
         worstPercent = other.worstPercent;
+        bestPercent = other.bestPercent;
         meanPercent = other.meanPercent;
         sumSquares = other.sumSquares;
         return;
@@ -41,6 +50,7 @@ void CBlockReturns::Add(const CBlockReturns& other)
     blocks += other.blocks;
     passing += other.passing;
     if (other.worstPercent < worstPercent) worstPercent = other.worstPercent;
+    if (other.bestPercent > bestPercent) bestPercent = other.bestPercent;
 }
 
 double CBlockReturns::StandardDeviation() const

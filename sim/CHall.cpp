@@ -56,6 +56,9 @@ MachineSummary Summarize(unsigned int seed, const CSimStats& stats, const Machin
     summary.worstCyclePercent = stats.cycles.worstPercent;
     summary.series = stats.series.blocks;
     summary.seriesPassing = stats.series.passing;
+    summary.winCentsSquares = stats.playWins.centsSquares;
+    summary.largestWinCents = stats.playWins.largestCents;
+    summary.largestWinPlay = stats.playWins.largestPlay;
     summary.relationHolds = counters.Machine().RelationHolds();
     summary.counters = counters;
     return summary;
@@ -70,6 +73,7 @@ CHall::CHall(const SimOptions& options, const CMachine& start) : options(options
     for (std::size_t i = 0; i < figures.machines.size(); ++i)
         figures.machines[i].seed = MachineSeed(options.seed, range.first + static_cast<long long>(i));
     if (options.shards > 0 || options.checkpointFile) machineStats.resize(figures.machines.size());
+    if (options.keepTrails) figures.cycleTrails.resize(figures.machines.size());
     stages.assign(figures.machines.size(), Stage::New);
 }
 
@@ -195,6 +199,7 @@ void CHall::PlayMachine(long long index)
         machine.messageShown = messageShown;
         simulator.Resume(was.run);
     }
+    if (recordInto) simulator.RecordInto(std::move(recordInto));
     simulator.StopWhen(&halt);
     // The plays are counted into the hall's progress a stride at a time as they are played.
     struct Counted {
@@ -223,6 +228,7 @@ void CHall::PlayMachine(long long index)
         Park(hold);
     }
     simulator.Finish();
+    if (figures.machines.size() == 1) recordingFailure = simulator.EndRecording();
     if (!ok) {
         std::lock_guard<std::mutex> hold(doneLock);
         if (!failure || index < failedMachine) {
@@ -239,6 +245,7 @@ void CHall::Done(long long index, const CSimStats& stats, const MachineCounters&
     std::lock_guard<std::mutex> hold(doneLock);
     figures.machines[index] = Summarize(figures.machines[index].seed, stats, counters);
     if (!machineStats.empty()) machineStats[index] = stats;
+    if (!figures.cycleTrails.empty()) figures.cycleTrails[index] = stats.cycles.trail;
     stages[index] = Stage::Played;
     stopped.erase(index);
     // The totals take the machines in their order, whichever thread finished first: the

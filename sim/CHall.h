@@ -9,7 +9,9 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "machine/CMachine.h"
@@ -49,6 +51,9 @@ struct MachineSummary {
     double worstCyclePercent = 0.0;
     long long series = 0;  // 5,000-play series judged, and how many returned enough
     long long seriesPassing = 0;
+    double winCentsSquares = 0.0;  // each play's win squared, for its spread
+    long long largestWinCents = 0;
+    long long largestWinPlay = 0;
     bool relationHolds = true;
     MachineCounters counters;
 };
@@ -87,13 +92,17 @@ struct HallFigures {
     long long firstMachine = 0;
     std::vector<MachineSummary> machines;
     CSimStats totals;
+    // With options.keepTrails, what each machine paid in each of its cycles, in cents, in
+    // turn: the running returns of the page and the cycles of the CSV files.
+    std::vector<std::vector<long long>> cycleTrails;
 };
 
 // Several machines, each played on one thread from its own seed and from the same start,
 // on as many threads as asked. Whatever the threads, the totals are added up in the
 // machines' order, so the hall's figures never depend on how many there were. With
 // options.shards set, only that shard's machines play, and each keeps its whole figures
-// for the shard report; so it does with options.checkpointFile, for the checkpoint.
+// for the shard report; so it does with options.checkpointFile, for the checkpoint. With
+// options.keepTrails, each machine's cycles are kept in turn.
 class CHall {
 public:
     // Every machine starts as a copy of start.
@@ -102,6 +111,10 @@ public:
     // Takes up the run where a checkpoint left it, before Run: the machines played stay as
     // they were, those stopped play on from where they stood.
     void TakeUp(const HallStanding& standing);
+    // A hall of one machine, new, records its plays into this open session file, before
+    // Run; why the file could not be written whole is RecordingFailure() once Run is over.
+    void RecordInto(std::unique_ptr<CSessionWriter> writer) { recordInto = std::move(writer); }
+    const std::string& RecordingFailure() const { return recordingFailure; }
 
     // Called on the calling thread about ten times a second with the paid plays of the
     // whole hall, while the machines play on their own threads.
@@ -156,6 +169,8 @@ private:
     HallFigures figures;  // machines indexed from 0 here, from figures.firstMachine in the hall
     std::vector<CSimStats> machineStats;
     CMachine alone;
+    std::unique_ptr<CSessionWriter> recordInto;
+    std::string recordingFailure;
     std::atomic<long long> nextMachine{0};
     std::atomic<long long> playsDone{0};
     std::atomic<long long> budget{LLONG_MAX};

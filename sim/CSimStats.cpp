@@ -4,6 +4,14 @@
 
 #include "sim/CSimStats.h"
 
+void CSimStats::ClosePlay()
+{
+    if (plays == 0) return;
+    const long long cents = playWins.openCents;
+    if (cents != 0) playWins.Close(plays);
+    if (sessions.On()) sessions.Played(cents);
+}
+
 void CSimStats::Add(const CSimStats& o)
 {
     plays += o.plays;
@@ -54,13 +62,18 @@ void CSimStats::Add(const CSimStats& o)
     megapotCents += o.megapotCents;
     potsWon += o.potsWon;
     potCents += o.potCents;
-    if (o.largestPot > largestPot) largestPot = o.largestPot;
+    if (o.largestPot > largestPot) {
+        largestPot = o.largestPot;
+        largestPotPlay = o.largestPotPlay;
+    }
     for (int f = 0; f < 3; ++f) {
         features[f] += o.features[f];
         featureCents[f] += o.featureCents[f];
     }
     stepsExchanged += o.stepsExchanged;
     stepsDoubled += o.stepsDoubled;
+    playWins.Add(o.playWins);
+    sessions.Add(o.sessions);
 
     batches.Add(o.batches);
     series.Add(o.series);

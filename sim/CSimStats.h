@@ -6,9 +6,12 @@
 
 #include "machine/Symbols.h"
 #include "sim/CBlockReturns.h"
+#include "sim/CPlayWins.h"
+#include "sim/CPlayerSessions.h"
 
 // Everything the simulator counts over a run, in plain fixed fields: counting a play never
-// allocates. Money is counted in cents, exactly.
+// allocates (a judged block or a player who leaves, every few thousand plays, may). Money
+// is counted in cents, exactly.
 class CSimStats {
 public:
     // Paid plays as the machine counts them: base plays from idle and upper plays.
@@ -69,17 +72,25 @@ public:
     long long featureCents[3] = {};
     long long stepsExchanged = 0;
     long long stepsDoubled = 0;
+    long long largestPotPlay = 0;  // the paid play that started the largest pot won
+
+    // Each paid play by what it paid; and the players of a budget, when one is set.
+    CPlayWins playWins;
+    CPlayerSessions sessions;
 
     // A series and a cycle are whole batches: they are counted a batch at a time, which spares
     // each play two of the three counts.
     static constexpr long long batchPlays = 1000, seriesPlays = 5000, cyclePlays = 20000;
     static_assert(seriesPlays % batchPlays == 0 && cyclePlays % batchPlays == 0);
     CBlockReturns batches{batchPlays, 0.0};  // for the interval of the return
-    CBlockReturns series{seriesPlays, 40.0};
-    CBlockReturns cycles{cyclePlays, 75.0};
+    CBlockReturns series{seriesPlays, 40.0, true};
+    CBlockReturns cycles{cyclePlays, 75.0, true};
 
     void Stake(bool upper)
     {
+        // The play before ends with this stake: what it paid is known. Only a play that
+        // paid, or a player's play, needs a look.
+        if (playWins.openCents + sessions.budgetCents != 0) ClosePlay();
         ++plays;
         ++(upper ? upperPlays : basePlays);
         if (batches.Stake()) TakeBatch();
@@ -89,9 +100,14 @@ public:
         paidCents += cents;
         (upper ? paidUpperCents : paidBaseCents) += cents;
         batches.Pay(cents);
+        playWins.Pay(cents);
     }
     void Finish()
     {
+        if (finished) return;
+        finished = true;
+        ClosePlay();
+        playWins.Finish(plays);
         if (batches.Finish()) TakeBatch();
         series.Finish();
         cycles.Finish();
@@ -152,12 +168,39 @@ public:
         visit("feature_cents", s.featureCents);
         visit("steps_exchanged", s.stepsExchanged);
         visit("steps_doubled", s.stepsDoubled);
+        visit("largest_pot_play", s.largestPotPlay);
+        visit("plays_by_win", s.playWins.playsByRange);
+        visit("cents_by_win", s.playWins.centsByRange);
+        visit("win_cents_squares", s.playWins.centsSquares);
+        visit("largest_win_cents", s.playWins.largestCents);
+        visit("largest_win_play", s.playWins.largestPlay);
+        visit("players", s.sessions.players);
+        visit("players_doubled", s.sessions.doubled);
+        visit("players_at_limit", s.sessions.atLimit);
+        visit("players_reached", s.sessions.reached);
+        visit("players_ahead", s.sessions.ahead);
+        visit("player_lengths", s.sessions.lengths);
         visit("batches", s.batches);
         visit("series", s.series);
         visit("cycles", s.cycles);
     }
 
+    // The play and the player under way, which a run stopped between two plays goes on
+    // with: what a checkpoint keeps besides the figures (and the blocks under way).
+    template <class Stats, class Visit>
+    static void VisitUnderWay(Stats& s, Visit&& visit)
+    {
+        visit("open_play_cents", s.playWins.openCents);
+        visit("player_credit_cents", s.sessions.credit);
+        visit("player_plays", s.sessions.played);
+        visit("player_marks", s.sessions.marks);
+    }
+
 private:
+    // Ends the play under way (none before the first stake).
+    void ClosePlay();
+
+    bool finished = false;  // the last play and the last blocks are judged
     void TakeBatch()
     {
         series.TakeBlock(batchPlays, batches.judgedCents);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 
+#include "game/Pacing.h"
 #include "machine/CMachine.h"
 #include "machine/Roll.h"
 
@@ -63,6 +64,53 @@ CSimulator::CSimulator(CMachine& machine, const SimOptions& options)
     : machine(machine), options(options), game(machine, reelSpeed, presentation, DisplaySet{}), player(options)
 {
     SeedRoll(options.seed);
+    CountAsAsked();
+}
+
+void CSimulator::CountAsAsked()
+{
+    stats.sessions.budgetCents = std::llround(options.budgetEuros * 100.0);
+    stats.sessions.playsLimit = options.sessionPlays;
+    stats.cycles.keepsTrail = options.keepTrails;
+}
+
+void CSimulator::RecordInto(std::unique_ptr<CSessionWriter> writer)
+{
+    recorder = std::make_unique<CSessionRecorder>(game, machine, reelSpeed);
+    recording = writer.get();
+    recorder->RecordInto(std::move(writer));
+    // The window's first tick: the start-up spin, which draws nothing from the random source.
+    presentation.StartTimer(startupSpinDelayMs);
+    recorder->Tick();
+}
+
+std::string CSimulator::EndRecording()
+{
+    if (!recorder) return "";
+    recording->Close();
+    return recorder->Failure();
+}
+
+void CSimulator::Press(SessionInput input)
+{
+    if (recorder) [[unlikely]] {
+        recorder->Press(input);
+        return;
+    }
+    switch (input) {
+    case SessionInput::Play: game.OnPlay(); break;
+    case SessionInput::Collect: game.OnCollect(); break;
+    case SessionInput::Upper: game.OnUpperButton(); break;
+    default: PressReel(static_cast<int>(input) - static_cast<int>(SessionInput::Reel1) + 1); break;
+    }
+}
+
+void CSimulator::PressReel(int reel)
+{
+    if (recorder) [[unlikely]]
+        recorder->Press(static_cast<SessionInput>(static_cast<int>(SessionInput::Reel1) + reel - 1));
+    else
+        game.OnReelButton(reel);
 }
 
 CSimulator::Resumable CSimulator::Save() const
@@ -73,6 +121,7 @@ CSimulator::Resumable CSimulator::Save() const
 void CSimulator::Resume(const Resumable& state)
 {
     stats = state.stats;
+    CountAsAsked();
     SetRollState(state.roll);
     presentation.timerRunning = state.timerRunning;
     presentation.timerPeriodMs = state.timerPeriodMs;
@@ -172,7 +221,7 @@ void CSimulator::CountWin(long long paidNow, long long& bySource)
 void CSimulator::PaidPlay()
 {
     Before before = Take();
-    game.OnPlay();
+    Press(SessionInput::Play);
     long long paid = Account(before, false, BonusSource::Lines);
 
     int threshold = machine.winThreshold;
@@ -205,9 +254,9 @@ void CSimulator::CountOffers()
 void CSimulator::Holds()
 {
     for (auto mask = static_cast<unsigned>(player.HoldMask(machine)); mask != 0; mask &= mask - 1)
-        game.OnReelButton(std::countr_zero(mask) + 1);
+        PressReel(std::countr_zero(mask) + 1);
     Before before = Take();
-    game.OnPlay();
+    Press(SessionInput::Play);
     ++stats.heldPlays;
     long long paid = Account(before, false, BonusSource::Lines);
     if (machine.baseState == BaseHoldsOffered) ++stats.holdsOfferedAgain;
@@ -221,9 +270,9 @@ void CSimulator::Nudges()
     Before before = Take();
     if (reel) {
         ++stats.nudgesUsed;
-        game.OnReelButton(reel);
+        PressReel(reel);
     } else {
-        game.OnPlay();
+        Press(SessionInput::Play);
     }
     long long paid = Account(before, false, BonusSource::Lines);
     if (machine.baseState == BaseNudgesOffered) return;
@@ -236,7 +285,7 @@ void CSimulator::PrizeShowing()
 {
     Before before = Take();
     if (player.Gambles(machine.prize)) {
-        game.OnPlay();
+        Press(SessionInput::Play);
         ++stats.gambles;
         if (machine.baseState == BasePrizeRaised)
             ++stats.gamblesWon;
@@ -244,7 +293,7 @@ void CSimulator::PrizeShowing()
             ++stats.gamblesLost;
         Account(before, false, BonusSource::Gambles);
     } else {
-        game.OnCollect();
+        Press(SessionInput::Collect);
         ++stats.prizesCollected;
         Account(before, false, BonusSource::None);
     }
@@ -253,7 +302,7 @@ void CSimulator::PrizeShowing()
 void CSimulator::UpperPlay()
 {
     Before before = Take();
-    game.OnUpperButton();
+    Press(SessionInput::Upper);
     long long paid = Account(before, true, BonusSource::None);
     int threshold = machine.winThreshold;
     if (threshold < 100) stats.expectedUpperPasses += ReachChance(threshold);
@@ -278,7 +327,12 @@ void CSimulator::UpperPlay()
 
 void CSimulator::Tick()
 {
-    for (int i = 0; i < options.ticks && presentation.timerRunning; ++i) game.OnTimer();
+    for (int i = 0; i < options.ticks && presentation.timerRunning; ++i) {
+        if (recorder) [[unlikely]]
+            recorder->Tick();
+        else
+            game.OnTimer();
+    }
 }
 
 void CSimulator::UpperTurn()
@@ -288,27 +342,27 @@ void CSimulator::UpperTurn()
     if (state == UpperPrizeHeld) {
         if (options.upperPrize == UpperPrizePolicy::Exchange) {
             int steps = machine.upperSteps;
-            game.OnUpperButton();
+            Press(SessionInput::Upper);
             long long paid = Account(before, true, BonusSource::Exchange);
             if (machine.upperSteps > steps)
                 ++stats.stepsDoubled;
             else if (paid == 0 && machine.upperSteps < steps)
                 ++stats.stepsExchanged;
         } else {
-            game.OnCollect();
+            Press(SessionInput::Collect);
             Account(before, true, BonusSource::None);
         }
         return;
     }
     if (state == UpperPayAll) {  // only ever passing within a press; pay it as the machine would
-        game.OnCollect();
+        Press(SessionInput::Collect);
         Account(before, true, BonusSource::None);
         return;
     }
 
     Tick();
     const int potBefore = machine.megapot;
-    game.OnUpperButton();
+    Press(SessionInput::Upper);
     Account(before, true, BonusSource::None);
     const int after = machine.upperState;
     if (state == UpperMegapot && after != UpperMegapot) {
@@ -316,7 +370,10 @@ void CSimulator::UpperTurn()
         if (potBefore > 0 && machine.megapot == 0 && std::fabs(machine.prize - potBefore) < 1e-9) {
             ++stats.potsWon;
             stats.potCents += 100LL * potBefore;
-            if (potBefore > stats.largestPot) stats.largestPot = potBefore;
+            if (potBefore > stats.largestPot) {
+                stats.largestPot = potBefore;
+                stats.largestPotPlay = stats.plays;
+            }
         }
     } else if (state >= UpperHunt && state <= UpperMultiply && after != state) {
         if (after == UpperPrizeHeld) stats.featureCents[state - UpperHunt] += Cents(machine.prize);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "game/CKavrimGame.h"
+#include "game/CSessionRecorder.h"
 #include "game/CSilentPresentation.h"
 #include "sim/CPlayer.h"
 #include "sim/CSimStats.h"
@@ -33,8 +35,15 @@ public:
     // Once *flag is set (Ctrl-C), Run stakes no further play: it ends the cycle under way as
     // at the end of a run and returns, with only whole plays counted.
     void StopWhen(const std::atomic<bool>* flag) { stop = flag ? flag : &neverSet; }
-    // Judges the last cycle blocks; call once when the run is over.
+    // Judges the last play and the last cycle blocks; call once when the run is over.
     void Finish() { stats.Finish(); }
+
+    // Every press and tick from now on also goes into a session file, as the window records
+    // a session: the start-up spin's tick first, then the plays. Before Run, on a new run.
+    void RecordInto(std::unique_ptr<CSessionWriter> writer);
+    // Writes what the session file still lacks and closes it; why it could not be written
+    // whole (a full disk...), or "".
+    std::string EndRecording();
 
     // All a run holds besides its machine, taken between two plays (once Run has returned)
     // on the thread that plays: a simulator given it back on a machine as it stood plays on
@@ -63,7 +72,8 @@ private:
 
     // One press or a run of ticks and a press, chosen from the states; false when the
     // machine is idle and no stake is allowed.
-    // The per-press helpers are inline: a paid play is then one function, without calls.
+    // The per-press helpers are inline, the counting ones always (the compiler would leave
+    // them out of line once they grow): a paid play is then one function, without calls.
     inline bool Step(bool stakeAllowed);
     void PaidPlay();
     void UpperPlay();
@@ -74,9 +84,16 @@ private:
     void UpperTurn();
     void Tick();
 
+    // A press of a button, to its handler, through the recorder when there is one.
+    [[gnu::always_inline]] inline void Press(SessionInput input);
+    [[gnu::always_inline]] inline void PressReel(int reel);
+    // What the options ask the figures to count beyond the plays: the players of a budget,
+    // the trail of the cycles.
+    void CountAsAsked();
+
     inline Before Take() const;
     // Counts the stake, the payment and the bonus of the press that just ended.
-    inline long long Account(const Before& before, bool upperMoney, BonusSource source);
+    [[gnu::always_inline]] inline long long Account(const Before& before, bool upperMoney, BonusSource source);
     // A winning line showed (or was paid at once) after a press; where it came from.
     inline void CountWin(long long paidNow, long long& bySource);
 
@@ -87,6 +104,8 @@ private:
     CKavrimGame game;
     CPlayer player;
     CSimStats stats;
+    std::unique_ptr<CSessionRecorder> recorder;
+    CSessionWriter* recording = nullptr;  // the recorder's
     const char* failure = nullptr;
     static inline const std::atomic<bool> neverSet{false};
     const std::atomic<bool>* stop = &neverSet;  // never null: read before every stake

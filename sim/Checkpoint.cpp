@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr long long checkpointFormat = 1;
+constexpr long long checkpointFormat = 2;
 constexpr const char* heading = "kavrim_sim_checkpoint";
 
 Json Head(const Checkpoint& c)

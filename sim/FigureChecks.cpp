@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,17 @@ public:
     void operator()(const char* name, const long long (&values)[count])
     {
         for (std::size_t i = 0; i < count; ++i) Check(prefix + name + "[" + std::to_string(i) + "]", values[i]);
+    }
+    void operator()(const char* name, const std::vector<long long>& values)
+    {
+        for (std::size_t i = 0; i < values.size(); ++i) Check(prefix + name + "[" + std::to_string(i) + "]", values[i]);
+    }
+    void operator()(const char* name, const CCounts& counts)
+    {
+        for (const auto& [value, times] : counts.Values()) {
+            Check(prefix + name + " value", value);
+            Check(prefix + name + " count of " + std::to_string(value), times);
+        }
     }
     void operator()(const char* name, const CBlockReturns& blocks)
     {
@@ -92,6 +104,12 @@ std::string Blocks(const char* name, const CBlockReturns& b, long long plays, bo
     if (finished ? b.blocks != full : (b.blocks != full && b.blocks + 1 != full))
         return blocks + " " + Number(b.blocks) + " is not the " + Number(full) + " full blocks of " + Number(plays) +
                " paid plays";
+    if (b.distribution && b.tenths.Total() != b.blocks)
+        return std::string(name) + ".tenths holds " + Number(b.tenths.Total()) + " blocks, not " + blocks + " (" +
+               Number(b.blocks) + ")";
+    if (!b.trail.empty() && static_cast<long long>(b.trail.size()) != b.blocks)
+        return std::string(name) + ".trail holds " + Number(static_cast<long long>(b.trail.size())) + " blocks, not " +
+               blocks + " (" + Number(b.blocks) + ")";
     if (finished) return "";
     // The block under way holds at most a block's plays, and what they were paid.
     std::string fault;
@@ -131,6 +149,22 @@ std::string ImpossibleFigure(const CSimStats& s, bool finished)
              AtMost("pots_won", s.potsWon, "megapots", s.megapots),
              AtMost("pot_cents", s.potCents, "megapot_cents", s.megapotCents),
              AtMost("largest_pot_eur in cents", s.largestPot * 100, "pot_cents", s.potCents),
+             AtMost("largest_pot_play", s.largestPotPlay, "plays", s.plays),
+             // Every play is judged once the run is finished; before, the plays that paid
+             // nothing are not counted yet.
+             finished ? Parts("plays", s.plays, "the plays of plays_by_win", Sum(s.playWins.playsByRange))
+                      : AtMost("the plays of plays_by_win", Sum(s.playWins.playsByRange), "plays", s.plays),
+             finished ? Parts("paid_cents", s.paidCents, "the cents of cents_by_win", Sum(s.playWins.centsByRange))
+                      : AtMost("the cents of cents_by_win", Sum(s.playWins.centsByRange), "paid_cents", s.paidCents),
+             AtMost("largest_win_cents", s.playWins.largestCents, "paid_cents", s.paidCents),
+             AtMost("largest_win_play", s.playWins.largestPlay, "plays", s.plays),
+             Parts("players", s.sessions.players, "the players of player_lengths", s.sessions.lengths.Total()),
+             AtMost("players_doubled", s.sessions.doubled, "players", s.sessions.players),
+             AtMost("players_at_limit", s.sessions.atLimit, "players", s.sessions.players),
+             AtMost("players_reached[0]", s.sessions.reached[0], "players", s.sessions.players),
+             AtMost("players_reached[1]", s.sessions.reached[1], "players_reached[0]", s.sessions.reached[0]),
+             AtMost("players_ahead[0]", s.sessions.ahead[0], "players_reached[0]", s.sessions.reached[0]),
+             AtMost("players_ahead[1]", s.sessions.ahead[1], "players_reached[1]", s.sessions.reached[1]),
              Blocks("batches", s.batches, s.plays, finished),
              Blocks("series", s.series, s.plays, finished),
              Blocks("cycles", s.cycles, s.plays, finished),

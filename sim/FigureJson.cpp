@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,13 @@ public:
     {
         Json& list = object[name] = Json::array();
         for (long long value : values) list.push_back(value);
+    }
+    void operator()(const char* name, const std::vector<long long>& values) { object[name] = values; }
+    // Each value seen with its count, as [value, count].
+    void operator()(const char* name, const CCounts& counts)
+    {
+        Json& list = object[name] = Json::array();
+        for (const auto& [value, times] : counts.Values()) list.push_back({value, times});
     }
     void operator()(const char* name, const CBlockReturns& blocks)
     {
@@ -61,6 +69,30 @@ public:
         if (!field || !field->is_array() || field->size() != count) return Missing(name);
         for (std::size_t i = 0; i < count; ++i)
             if (!JsonCount((*field)[i], values[i])) return Missing(name);
+    }
+    void operator()(const char* name, std::vector<long long>& values)
+    {
+        const Json* field = Field(name);
+        if (!field || !field->is_array()) return Missing(name);
+        values.assign(field->size(), 0);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (!JsonCount((*field)[i], values[i])) return Missing(name);
+    }
+    // Each value once, in order, as they were written.
+    void operator()(const char* name, CCounts& counts)
+    {
+        const Json* field = Field(name);
+        if (!field || !field->is_array()) return Missing(name);
+        counts = CCounts{};
+        long long last = 0;
+        for (const Json& pair : *field) {
+            long long value = 0, times = 0;
+            if (!pair.is_array() || pair.size() != 2 || !JsonCount(pair[0], value) || !JsonCount(pair[1], times) ||
+                (!counts.Empty() && value <= last))
+                return Missing(name);
+            counts.Count(value, times);
+            last = value;
+        }
     }
     void operator()(const char* name, CBlockReturns& blocks)
     {
@@ -100,6 +132,7 @@ Json FiguresJson(const CSimStats& stats, bool underWay)
 {
     Json figures = Json::object();
     CSimStats::VisitFigures(stats, CFigureWriter(figures, underWay));
+    if (underWay) CSimStats::VisitUnderWay(stats, CFigureWriter(figures, underWay));
     return figures;
 }
 
@@ -111,6 +144,7 @@ bool ReadFigures(const Json& figures, CSimStats& stats, bool underWay, std::stri
         return false;
     }
     CSimStats::VisitFigures(stats, CFigureReader(figures, underWay, missing));
+    if (underWay) CSimStats::VisitUnderWay(stats, CFigureReader(figures, underWay, missing));
     return missing.empty();
 }
 

@@ -12,8 +12,8 @@
 
 // Every figure of a run under the name CSimStats::VisitFigures gives it, doubles to their
 // last bit: what a shard keeps of each machine, so that a merged hall adds up the very same
-// numbers. With `underWay`, also the blocks under way: a run stopped between two plays, as
-// a checkpoint keeps it.
+// numbers. With `underWay`, also the blocks, the play and the player under way: a run
+// stopped between two plays, as a checkpoint keeps it.
 Json FiguresJson(const CSimStats& stats, bool underWay);
 // Reads them back. False with the first figure missing, or not a number of its kind, named
 // in `missing`.

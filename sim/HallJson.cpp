@@ -108,6 +108,9 @@ Json HallJson(const HallOrigin& origin)
             {"upper_prize", upperPrizeWords[static_cast<int>(o.upperPrize)]},
             {"ticks", o.ticks},
             {"bank_eur", o.bankEuros},
+            {"budget_eur", o.budgetEuros},
+            {"session_plays", o.sessionPlays},
+            {"cycle_trails", o.keepTrails},
             {"values_file", origin.valuesFile.empty() ? Json(nullptr) : Json(origin.valuesFile)},
             {"start", start}};
 }
@@ -118,13 +121,17 @@ bool ReadHall(const Json& hall, HallOrigin& origin, std::string& why)
     long long seed = 0, ticks = 0;
     int hold = 0, nudge = 0, upper = 0, upperPrize = 0;
     const Json* valuesFile = JsonMember(hall, "values_file");
+    const Json* trails = JsonMember(hall, "cycle_trails");
     if (!hall.is_object() || !JsonCountIn(hall, "machines", 1, maxMachines, o.machines) ||
         !JsonCountIn(hall, "plays_per_machine", 1, maxPlays, o.plays) ||
         !JsonCountIn(hall, "seed", 0, 4294967295LL, seed) || !ReadEuros(hall, "gamble_to_eur", o.gambleTo) ||
         !ReadWord(hall, "hold", holdWords, hold) || !ReadWord(hall, "nudge", nudgeWords, nudge) ||
         !ReadWord(hall, "upper", upperWords, upper) || !ReadWord(hall, "upper_prize", upperPrizeWords, upperPrize) ||
-        !JsonCountIn(hall, "ticks", 0, 1000000, ticks) || !ReadEuros(hall, "bank_eur", o.bankEuros) || !valuesFile ||
-        !(valuesFile->is_null() || valuesFile->is_string())) {
+        !JsonCountIn(hall, "ticks", 0, 1000000, ticks) || !ReadEuros(hall, "bank_eur", o.bankEuros) ||
+        !ReadEuros(hall, "budget_eur", o.budgetEuros) || o.budgetEuros > mostBudgetEuros ||
+        (o.budgetEuros > 0.0 && o.budgetEuros < leastBudgetEuros) ||
+        !JsonCountIn(hall, "session_plays", 0, maxPlays, o.sessionPlays) || !trails || !trails->is_boolean() ||
+        !valuesFile || !(valuesFile->is_null() || valuesFile->is_string())) {
         why = "its hall's options are not all there";
         return false;
     }
@@ -134,6 +141,7 @@ bool ReadHall(const Json& hall, HallOrigin& origin, std::string& why)
     o.spendBonus = upper == 1;
     o.upperPrize = static_cast<UpperPrizePolicy>(upperPrize);
     o.ticks = static_cast<int>(ticks);
+    o.keepTrails = trails->get<bool>();
     o.valuesFile = nullptr;
     origin.valuesFile = valuesFile->is_string() ? valuesFile->get<std::string>() : std::string();
     const Json* start = JsonMember(hall, "start");
@@ -149,6 +157,8 @@ std::string OriginDifference(const HallOrigin& a, const HallOrigin& b)
     if (a.version != b.version) return "version " + a.version + ", not " + b.version;
     std::string difference = OptionDifference(a.Options(), b.Options());
     if (!difference.empty()) return difference;
+    if (a.options.keepTrails != b.options.keepTrails)
+        return a.options.keepTrails ? "played with --csv or --report, not without" : "played without --csv or --report";
     const Json mine = CountersJson(MachineCounters::Of(a.start)), theirs = CountersJson(MachineCounters::Of(b.start));
     for (const auto& [name, value] : mine.items())
         if (value != theirs[name])

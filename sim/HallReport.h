@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "sim/CHall.h"
+#include "sim/Json.h"
 #include "sim/SimOptions.h"
 
 // The report of a hall: the figures of all its plays together, as a machine's report gives
@@ -18,3 +19,10 @@
 void PrintHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false);
 void PrintJsonHallReport(std::FILE* out, const SimOptions& options, const HallFigures& hall, bool partial = false,
                          const char* version = SimVersion());
+// The JSON report as a value, its machines all in it; with options.keepTrails it holds the
+// running return as well.
+Json JsonHallReport(const SimOptions& options, const HallFigures& hall, bool partial = false,
+                    const char* version = SimVersion());
+
+// A machine's return, in per cent.
+double MachineReturn(const MachineSummary& machine);

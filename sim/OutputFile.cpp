@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "machine/ValuesFile.h"
 
@@ -27,6 +29,16 @@ void SyncFolderOf(const std::string& path)
 }
 
 }  // namespace
+
+bool MakeOutputFolder(const std::string& folder, std::string& why)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (!error) return true;
+    why = "cannot write into " + folder + ": " + error.message();
+    return false;
+}
 
 COutputFile::~COutputFile()
 {

@@ -12,6 +12,10 @@
 // one, and a writer that fails or is stopped leaves the old file as it was and nothing
 // beside it. What stands at the place and is not a regular file (a pipe, /dev/stdout) is
 // written as it is.
+// Makes the folder the files of --csv or --report go into, and the folders above it; false
+// with the reason in why when it cannot be made or written into.
+bool MakeOutputFolder(const std::string& folder, std::string& why);
+
 class COutputFile {
 public:
     COutputFile() = default;

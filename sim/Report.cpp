@@ -8,6 +8,9 @@
 #include <cstdlib>
 
 #include "machine/CMachine.h"
+#include "machine/PayTable.h"
+#include "sim/PlayerReport.h"
+#include "sim/RunningReturn.h"
 
 const double designedDrawShare[baseSymbolCount] = {4.0, 50.0, 20.0, 10.0, 8.0, 5.0, 1.0, 1.0, 1.0};
 
@@ -43,19 +46,7 @@ const char* const featureTitles[3] = {"CAZA EL PREMIO", "ENCIENDE LA LINEA", "MU
 
 long long PlayedCents(const CSimStats& s)
 {
-    return 20 * s.plays;
-}
-
-double ReturnPercent(const CSimStats& s)
-{
-    return Percent(s.paidCents, PlayedCents(s));
-}
-
-// Half width of the 95 % interval of the return, from the spread of 1,000-play batches.
-double IntervalHalfWidth(const CSimStats& s)
-{
-    const CBlockReturns& b = s.batches;
-    return b.blocks > 1 ? 1.96 * b.StandardDeviation() / std::sqrt(static_cast<double>(b.blocks)) : NAN;
+    return stakeCents * s.plays;
 }
 
 void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
@@ -69,6 +60,17 @@ void PrintCycle(std::FILE* out, const char* title, const CBlockReturns& b)
 }
 
 }  // namespace
+
+double ReturnPercent(const CSimStats& s)
+{
+    return Percent(s.paidCents, PlayedCents(s));
+}
+
+double IntervalHalfWidth(const CSimStats& s)
+{
+    const CBlockReturns& b = s.batches;
+    return b.blocks > 1 ? 1.96 * b.StandardDeviation() / std::sqrt(static_cast<double>(b.blocks)) : NAN;
+}
 
 void PrintPartialLine(std::FILE* out, long long done, long long wanted)
 {
@@ -90,7 +92,7 @@ void PrintReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const 
     if (partial) PrintPartialLine(out, s.plays, o.plays);
     std::fprintf(out, "kavrim-sim: %lld paid plays, seed %u\n", s.plays, o.seed);
     PrintPlayerLine(out, o);
-    PrintFigures(out, s);
+    PrintFigures(out, o, s, {-1, s.playWins.largestPlay}, false);
     PrintFinalCounters(out, m);
 }
 
@@ -115,7 +117,7 @@ void PrintPlayerLine(std::FILE* out, const SimOptions& o)
                  o.upperPrize == UpperPrizePolicy::Collect ? "collected" : "exchanged", o.ticks);
 }
 
-void PrintFigures(std::FILE* out, const CSimStats& s)
+void PrintFigures(std::FILE* out, const SimOptions& o, const CSimStats& s, const WinPlace& largest, bool hall)
 {
     std::fprintf(out, "\nMoney\n");
     std::fprintf(out, "  played          %14.2f EUR  (%lld base plays, %lld upper plays)\n", Euros(PlayedCents(s)),
@@ -125,9 +127,15 @@ void PrintFigures(std::FILE* out, const CSimStats& s)
     double half = IntervalHalfWidth(s);
     if (std::isnan(half))
         std::fprintf(out, "  return          %13.2f %%\n", ReturnPercent(s));
-    else
+    else {
         std::fprintf(out, "  return          %13.2f %%   95 %% interval %.2f .. %.2f %%\n", ReturnPercent(s),
                      ReturnPercent(s) - half, ReturnPercent(s) + half);
+        // The plays of a machine hang together through its bank: batches of them are not
+        // independent, and their interval is far too wide.
+        std::fprintf(out, "                                  %s\n",
+                     hall ? "(batches of 1,000 plays hang together through the bank: trust the interval under Hall)"
+                          : "(batches of 1,000 plays hang together through the bank: this overstates the doubt)");
+    }
     std::fprintf(out, "  hit frequency   %13.2f %%   of base plays end in a winning line (1 in %.1f)\n",
                  Percent(s.wins, s.basePlays), s.wins ? static_cast<double>(s.basePlays) / s.wins : 0.0);
 
@@ -176,20 +184,30 @@ void PrintFigures(std::FILE* out, const CSimStats& s)
     std::fprintf(out, "\nCycles\n");
     PrintCycle(out, "20,000-play cycles returning >= 75 %:", s.cycles);
     PrintCycle(out, "5,000-play series returning >= 40 %:", s.series);
+    PrintBlockSpreads(out, s);
+
+    PrintWinFigures(out, s, largest);
+    PrintPlayerFigures(out, o, s);
+}
+
+Json JsonReport(const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial, const char* version)
+{
+    Json report = JsonReportHead(version, partial, o.plays);
+    AddJsonFigures(report, o, s, {-1, s.playWins.largestPlay});
+    if (o.keepTrails) report["running_return"] = RunningReturnJson(RunningReturn({s.cycles.trail}));
+    report["counters"] = {{"totalPlays", m.totalPlays},         {"bankUnits", m.bankUnits}, {"potUnits", m.potUnits},
+                          {"paidUnits", m.paidUnits},           {"bonus", m.bonus},         {"megapot", m.megapot},
+                          {"relation_holds", m.RelationHolds()}};
+    return report;
 }
 
 void PrintJsonReport(std::FILE* out, const SimOptions& o, const CSimStats& s, const CMachine& m, bool partial,
                      const char* version)
 {
-    Json report = JsonReportHead(version, partial, o.plays);
-    AddJsonFigures(report, o, s);
-    report["counters"] = {{"totalPlays", m.totalPlays},         {"bankUnits", m.bankUnits}, {"potUnits", m.potUnits},
-                          {"paidUnits", m.paidUnits},           {"bonus", m.bonus},         {"megapot", m.megapot},
-                          {"relation_holds", m.RelationHolds()}};
-    PrintJson(out, report);
+    PrintJson(out, JsonReport(o, s, m, partial, version));
 }
 
-void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s)
+void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s, const WinPlace& largest)
 {
     // Each figure to the decimals the report has always given it.
     auto eur = [](long long cents) { return Rounded(Euros(cents), 2); };
@@ -202,6 +220,7 @@ void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s)
                    {"upper", upperWords[o.spendBonus]},
                    {"upper_prize", upperPrizeWords[static_cast<int>(o.upperPrize)]},
                    {"ticks", o.ticks}};
+    r["player"] = PlayerName(o);
     r["plays"] = s.plays;
     r["base_plays"] = s.basePlays;
     r["upper_plays"] = s.upperPlays;
@@ -269,4 +288,6 @@ void AddJsonFigures(Json& r, const SimOptions& o, const CSimStats& s)
                        {"passing", blocks[i]->passing},
                        {"threshold_percent", std::llround(blocks[i]->thresholdPercent)},
                        {"worst_percent", percent(blocks[i]->worstPercent)}};
+    AddJsonWinFigures(r, s, largest);
+    AddJsonPlayerFigures(r, o, s);
 }

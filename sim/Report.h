@@ -10,6 +10,7 @@
 #include "sim/CSimStats.h"
 #include "sim/Json.h"
 #include "sim/SimOptions.h"
+#include "sim/WinReport.h"
 
 class CMachine;
 
@@ -23,22 +24,31 @@ void PrintReport(std::FILE* out, const SimOptions& options, const CSimStats& sta
                  bool partial = false);
 void PrintJsonReport(std::FILE* out, const SimOptions& options, const CSimStats& stats, const CMachine& machine,
                      bool partial = false, const char* version = SimVersion());
+// The JSON report as a value; with options.keepTrails it holds the running return as well.
+Json JsonReport(const SimOptions& options, const CSimStats& stats, const CMachine& machine, bool partial = false,
+                const char* version = SimVersion());
 
 // The parts a hall's report shares with a machine's: the player's line, every figure from
-// the money to the cycles, the line of an interrupted run; and the same in JSON.
+// the money to the players, the line of an interrupted run; and the same in JSON. The
+// largest win is named where it was won; a hall's report says which interval to trust.
 void PrintPlayerLine(std::FILE* out, const SimOptions& options);
-void PrintFigures(std::FILE* out, const CSimStats& stats);
+void PrintFigures(std::FILE* out, const SimOptions& options, const CSimStats& stats, const WinPlace& largest,
+                  bool hall);
 void PrintPartialLine(std::FILE* out, long long done, long long wanted);
 // The machine's counters, under "Final counters", and whether they add up.
 void PrintFinalCounters(std::FILE* out, const CMachine& machine);
 // The first members of a JSON report: the program's version and, when the report is
 // partial, the plays that were wanted.
 Json JsonReportHead(const char* version, bool partial, long long wanted);
-// The members from the seed to the cycles, added to report.
-void AddJsonFigures(Json& report, const SimOptions& options, const CSimStats& stats);
+// The members from the seed to the players, added to report.
+void AddJsonFigures(Json& report, const SimOptions& options, const CSimStats& stats, const WinPlace& largest);
 
 // The number as "%.*f" prints it: the figure a report gives, to its last printed decimal.
 double Rounded(double value, int decimals);
+// The return of a run, in per cent, and the half width of its 95 % interval from the spread
+// of its 1,000-play batches (NAN below two batches).
+double ReturnPercent(const CSimStats& stats);
+double IntervalHalfWidth(const CSimStats& stats);
 double Percent(double part, double whole);
 double Percent(long long part, long long whole);
 double Euros(long long cents);

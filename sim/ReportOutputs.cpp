@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "sim/CsvFiles.h"
 #include "sim/OutputFile.h"
+#include "sim/ReportPage.h"
 
 bool WriteReports(const char* output, bool json, const char* jsonOutput,
                   const std::function<void(std::FILE* out, bool asJson)>& print, std::string& why)
@@ -23,4 +25,20 @@ bool WriteReports(const char* output, bool json, const char* jsonOutput,
     }
     return (!output || report.Finish(why)) && (!jsonOutput || jsonReport.Finish(why)) &&
            (!output || report.Place(why)) && (!jsonOutput || jsonReport.Place(why));
+}
+
+bool PrepareFolders(const SimOptions& options, std::string& why)
+{
+    if (options.reportFolder && ReportProgram().empty()) {
+        why = "--report: " + ReportProgramMissing();
+        return false;
+    }
+    return (!options.csvFolder || MakeOutputFolder(options.csvFolder, why)) &&
+           (!options.reportFolder || MakeOutputFolder(options.reportFolder, why));
+}
+
+bool WriteFolders(const SimOptions& options, const std::vector<StudyRun>& runs, const Json& report, std::string& why)
+{
+    return (!options.csvFolder || WriteCsvFiles(options.csvFolder, runs, why)) &&
+           (!options.reportFolder || WriteReportPage(options.reportFolder, report, why));
 }

@@ -15,8 +15,8 @@
 namespace {
 
 // The layout of the report; a reader of another layout refuses it. Layout 1 had no checks
-// and named the policies by number.
-constexpr long long shardFormat = 2;
+// and named the policies by number, layout 2 no wins by amount, players or distributions.
+constexpr long long shardFormat = 3;
 constexpr const char* heading = "kavrim_sim_shard";
 
 // The report without its machines: what the check of the whole is over.

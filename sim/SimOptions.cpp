@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 const char* const simUsage = "usage: kavrim-sim [options]\n"
+                             "       kavrim-sim compare [options] PLAYER...     (see kavrim-sim compare --help)\n"
                              "       kavrim-sim merge [options] SHARD.json...   (see kavrim-sim merge --help)\n"
                              "Plays the machine headless, through the window's own handler sequences, and reports\n"
                              "what it returns.\n"
@@ -37,6 +39,10 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "  --ticks N             timer ticks a megapot or feature runs before each press\n"
                              "                        (default 5)\n"
                              "  --bank EUROS          start with EUROS more in the bank, as earlier stakes\n"
+                             "  --budget EUROS        players who each sit down with EUROS, one after the\n"
+                             "                        other, and leave when it no longer pays a stake: how\n"
+                             "                        long it lasts, who is ahead, who doubled it\n"
+                             "  --session-plays N     with --budget: a player leaves after N plays at most\n"
                              "  --values FILE         start from this values file and save the machine to it at\n"
                              "                        the end, refused (status 2) while a game or another run\n"
                              "                        plays on it; with several machines, all start from it,\n"
@@ -51,6 +57,14 @@ const char* const simUsage = "usage: kavrim-sim [options]\n"
                              "  --output FILE         the report to FILE rather than to standard output,\n"
                              "                        written beside it and renamed once whole\n"
                              "  --json-output FILE    the JSON report to FILE as well, in the same way\n"
+                             "  --csv FOLDER          the figures as CSV files in FOLDER, for spreadsheets\n"
+                             "                        and pandas: cycles.csv, running_return.csv,\n"
+                             "                        machines.csv, wins.csv and, with --budget, budget.csv\n"
+                             "  --report FOLDER       the report as a page with figures, FOLDER/index.html,\n"
+                             "                        which opens offline, drawn by kavrim-report (beside\n"
+                             "                        kavrim-sim or on PATH) from FOLDER/report.json\n"
+                             "  --record FILE         the plays of the one machine as a session file, which\n"
+                             "                        'kavrim --replay FILE --from-play N' shows in the window\n"
                              "  --progress | --no-progress\n"
                              "                        progress bar on standard error (default: when the run is\n"
                              "                        long and standard error is a terminal)\n"
@@ -137,6 +151,8 @@ std::vector<std::pair<std::string, std::string>> DecidingOptions(const SimOption
         {"--upper-prize", upperPrizeWords[static_cast<int>(o.upperPrize)]},
         {"--ticks", std::to_string(o.ticks)},
         {"--bank", EurosWord(o.bankEuros)},
+        {"--budget", EurosWord(o.budgetEuros)},
+        {"--session-plays", std::to_string(o.sessionPlays)},
         {"--values", o.valuesFile ? o.valuesFile : "(none)"},
     };
 }
@@ -150,8 +166,129 @@ std::string OptionDifference(const SimOptions& a, const SimOptions& b)
     return "";
 }
 
+namespace {
+
+enum class Value { NotAnOption, Bad, Read };
+
+// The options that make a player.
+bool IsPlayerOption(const char* name)
+{
+    for (const char* option : {"--gamble-to", "--hold", "--nudge", "--upper", "--upper-prize", "--ticks"})
+        if (std::strcmp(name, option) == 0) return true;
+    return false;
+}
+
+// An option that takes a value, read into options.
+Value ReadValue(const char* name, const char* value, SimOptions& options)
+{
+    auto is = [name](const char* option) { return std::strcmp(name, option) == 0; };
+    bool ok = true;
+    long long count = 0;
+    int word = 0;
+    if (is("--seed")) {
+        ok = ParseCount(value, 0, 4294967295LL, count);
+        options.seed = static_cast<unsigned int>(count);
+    } else if (is("--plays")) {
+        // Whether the machine's 32-bit counters hold the run is judged once the start is
+        // known; here only a count that cannot mean anything is refused.
+        ok = ParseCount(value, 1, maxPlays, count);
+        options.plays = count;
+    } else if (is("--machines")) {
+        ok = ParseCount(value, 1, maxMachines, count);
+        options.machines = count;
+    } else if (is("--shard")) {
+        // I/N, I counted from 0 as a batch system numbers the tasks of an array.
+        const char* slash = std::strchr(value, '/');
+        std::string index(value, slash ? slash - value : 0);
+        long long shard = 0;
+        ok = slash && ParseCount(index.c_str(), 0, maxMachines - 1, shard) &&
+             ParseCount(slash + 1, 1, maxMachines, count) && shard < count;
+        options.shard = shard;
+        options.shards = count;
+    } else if (is("--jobs")) {
+        ok = ParseCount(value, 1, maxJobs, count);
+        options.jobs = static_cast<int>(count);
+    } else if (is("--gamble-to")) {
+        ok = ParseEuros(value, 1000.0, options.gambleTo);
+    } else if (is("--ticks")) {
+        ok = ParseCount(value, 0, 1000000, count);
+        options.ticks = static_cast<int>(count);
+    } else if (is("--bank")) {
+        // Kept within what the 32-bit counters hold, with room for the run.
+        ok = ParseEuros(value, 40000000.0, options.bankEuros);
+    } else if (is("--budget")) {
+        ok = ParseEuros(value, mostBudgetEuros, options.budgetEuros) && options.budgetEuros >= leastBudgetEuros;
+    } else if (is("--session-plays")) {
+        ok = ParseCount(value, 1, maxPlays, count);
+        options.sessionPlays = count;
+    } else if (is("--checkpoint-every")) {
+        ok = ParseEuros(value, 1e9, options.checkpointSeconds) && options.checkpointSeconds >= minCheckpointSeconds;
+    } else if (is("--hold")) {
+        ok = ParseWord(value, holdWords, word);
+        options.hold = static_cast<HoldPolicy>(word);
+    } else if (is("--nudge")) {
+        ok = ParseWord(value, nudgeWords, word);
+        options.nudge = static_cast<NudgePolicy>(word);
+    } else if (is("--upper")) {
+        ok = ParseWord(value, upperWords, word);
+        options.spendBonus = word == 1;
+    } else if (is("--upper-prize")) {
+        ok = ParseWord(value, upperPrizeWords, word);
+        options.upperPrize = static_cast<UpperPrizePolicy>(word);
+    } else {  // the options that name a file or a folder
+        const char** file = is("--values")        ? &options.valuesFile
+                            : is("--replay")      ? &options.replayFile
+                            : is("--output")      ? &options.outputFile
+                            : is("--checkpoint")  ? &options.checkpointFile
+                            : is("--json-output") ? &options.jsonOutputFile
+                            : is("--csv")         ? &options.csvFolder
+                            : is("--report")      ? &options.reportFolder
+                            : is("--record")      ? &options.recordFile
+                                                  : nullptr;
+        if (!file) return Value::NotAnOption;
+        ok = *value != '\0';
+        *file = value;
+    }
+    return ok ? Value::Read : Value::Bad;
+}
+
+// The options that go together, once all are read; false with the reason in error.
+bool OptionsFit(const SimOptions& options, char* error, std::size_t errorSize)
+{
+    if (options.trace && options.replayFile == nullptr) {
+        std::snprintf(error, errorSize, "--trace goes with --replay FILE");
+        return false;
+    }
+    if (options.shards > options.machines) {
+        std::snprintf(error, errorSize, "--shard %lld/%lld: a hall of %lld machines has at most %lld shards",
+                      options.shard, options.shards, options.machines, options.machines);
+        return false;
+    }
+    if (options.sessionPlays > 0 && options.budgetEuros == 0.0) {
+        std::snprintf(error, errorSize, "--session-plays goes with --budget EUROS");
+        return false;
+    }
+    if (options.shards > 0 && options.keepTrails) {
+        // Every shard would write into the same folder.
+        std::snprintf(error, errorSize, "--%s goes with the whole hall, not with --shard",
+                      options.csvFolder ? "csv" : "report");
+        return false;
+    }
+    if (options.recordFile && (options.machines > 1 || options.shards > 0 || options.checkpointFile)) {
+        // A session is one machine's, played from its start to its end in one go.
+        std::snprintf(error, errorSize, "--record keeps the plays of one machine in one run: not with %s",
+                      options.machines > 1 ? "--machines"
+                      : options.shards > 0 ? "--shard"
+                                           : "--checkpoint");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, bool& version, char* error,
-                     std::size_t errorSize)
+                     std::size_t errorSize, std::vector<std::string>* operands)
 {
     help = false;
     version = false;
@@ -184,12 +321,12 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, boo
             options.progress = 0;
             continue;
         }
-
-        bool takesValue = is("--seed") || is("--plays") || is("--gamble-to") || is("--hold") || is("--nudge") ||
-                          is("--upper") || is("--upper-prize") || is("--ticks") || is("--bank") || is("--values") ||
-                          is("--machines") || is("--jobs") || is("--shard") || is("--replay") || is("--output") ||
-                          is("--json-output") || is("--checkpoint") || is("--checkpoint-every");
-        if (!takesValue) {
+        SimOptions scratch;
+        if (ReadValue(name, "", scratch) == Value::NotAnOption && operands) {
+            operands->push_back(name);
+            continue;
+        }
+        if (ReadValue(name, "", scratch) == Value::NotAnOption) {
             std::snprintf(error, errorSize, "unknown option '%s' (see --help)", name);
             return false;
         }
@@ -198,64 +335,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, boo
             return false;
         }
         const char* value = argv[++i];
-        bool ok = true;
-        long long count = 0;
-        int word = 0;
-        if (is("--seed")) {
-            ok = ParseCount(value, 0, 4294967295LL, count);
-            options.seed = static_cast<unsigned int>(count);
-        } else if (is("--plays")) {
-            // Whether the machine's 32-bit counters hold the run is judged once the start is
-            // known; here only a count that cannot mean anything is refused.
-            ok = ParseCount(value, 1, maxPlays, count);
-            options.plays = count;
-        } else if (is("--machines")) {
-            ok = ParseCount(value, 1, maxMachines, count);
-            options.machines = count;
-        } else if (is("--shard")) {
-            // I/N, I counted from 0 as a batch system numbers the tasks of an array.
-            const char* slash = std::strchr(value, '/');
-            std::string index(value, slash ? slash - value : 0);
-            long long shard = 0;
-            ok = slash && ParseCount(index.c_str(), 0, maxMachines - 1, shard) &&
-                 ParseCount(slash + 1, 1, maxMachines, count) && shard < count;
-            options.shard = shard;
-            options.shards = count;
-        } else if (is("--jobs")) {
-            ok = ParseCount(value, 1, maxJobs, count);
-            options.jobs = static_cast<int>(count);
-        } else if (is("--gamble-to")) {
-            ok = ParseEuros(value, 1000.0, options.gambleTo);
-        } else if (is("--ticks")) {
-            ok = ParseCount(value, 0, 1000000, count);
-            options.ticks = static_cast<int>(count);
-        } else if (is("--bank")) {
-            // Kept within what the 32-bit counters hold, with room for the run.
-            ok = ParseEuros(value, 40000000.0, options.bankEuros);
-        } else if (is("--checkpoint-every")) {
-            ok = ParseEuros(value, 1e9, options.checkpointSeconds) && options.checkpointSeconds >= minCheckpointSeconds;
-        } else if (is("--hold")) {
-            ok = ParseWord(value, holdWords, word);
-            options.hold = static_cast<HoldPolicy>(word);
-        } else if (is("--nudge")) {
-            ok = ParseWord(value, nudgeWords, word);
-            options.nudge = static_cast<NudgePolicy>(word);
-        } else if (is("--upper")) {
-            ok = ParseWord(value, upperWords, word);
-            options.spendBonus = word == 1;
-        } else if (is("--upper-prize")) {
-            ok = ParseWord(value, upperPrizeWords, word);
-            options.upperPrize = static_cast<UpperPrizePolicy>(word);
-        } else {  // the options that name a file
-            ok = *value != '\0';
-            const char** file = is("--values")       ? &options.valuesFile
-                                : is("--replay")     ? &options.replayFile
-                                : is("--output")     ? &options.outputFile
-                                : is("--checkpoint") ? &options.checkpointFile
-                                                     : &options.jsonOutputFile;
-            *file = value;
-        }
-        if (!ok) {
+        if (ReadValue(name, value, options) != Value::Read) {
             std::snprintf(error, errorSize, "bad value '%s' for %s (see --help)", value, name);
             return false;
         }
@@ -264,14 +344,55 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, boo
         std::snprintf(error, errorSize, "--replay takes no other option but --trace, not %s", playOption);
         return false;
     }
-    if (options.trace && options.replayFile == nullptr) {
-        std::snprintf(error, errorSize, "--trace goes with --replay FILE");
-        return false;
+    options.keepTrails = options.csvFolder != nullptr || options.reportFolder != nullptr;
+    return OptionsFit(options, error, errorSize);
+}
+
+bool ParsePlayerOptions(const std::string& words, SimOptions& options, std::string& error)
+{
+    std::vector<std::string> split;
+    for (std::size_t at = words.find_first_not_of(" \t"); at != std::string::npos;
+         at = words.find_first_not_of(" \t", at)) {
+        const std::size_t end = words.find_first_of(" \t", at);
+        split.push_back(words.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
     }
-    if (options.shards > options.machines) {
-        std::snprintf(error, errorSize, "--shard %lld/%lld: a hall of %lld machines has at most %lld shards",
-                      options.shard, options.shards, options.machines, options.machines);
-        return false;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        const char* name = split[i].c_str();
+        if (!IsPlayerOption(name)) {
+            error = "'" + split[i] + "' is not an option of a player (--gamble-to, --hold, --nudge, --upper, " +
+                    "--upper-prize, --ticks)";
+            return false;
+        }
+        if (i + 1 >= split.size()) {
+            error = "option " + split[i] + " needs a value";
+            return false;
+        }
+        const std::string& value = split[++i];
+        if (ReadValue(name, value.c_str(), options) != Value::Read) {
+            error = "bad value '" + value + "' for " + split[i - 1];
+            return false;
+        }
     }
     return true;
+}
+
+std::string PlayerWords(const SimOptions& options)
+{
+    const SimOptions plain;
+    std::string words;
+    for (const auto& [name, value] : DecidingOptions(options)) {
+        if (!IsPlayerOption(name.c_str())) continue;
+        bool differs = false;
+        for (const auto& [plainName, plainValue] : DecidingOptions(plain))
+            if (plainName == name) differs = plainValue != value;
+        if (differs) words += (words.empty() ? "" : " ") + name + " " + value;
+    }
+    return words;
+}
+
+std::string PlayerName(const SimOptions& options)
+{
+    const std::string words = PlayerWords(options);
+    return words.empty() ? "default" : words;
 }

@@ -39,6 +39,9 @@ inline constexpr long long maxMachines = 100000;
 inline constexpr int maxJobs = 1024;
 // A checkpoint every five minutes of playing: a stopped task loses at most that.
 inline constexpr double defaultCheckpointSeconds = 300.0;
+// A player's budget: at least one stake, and within what a session could count.
+inline constexpr double leastBudgetEuros = 0.2;
+inline constexpr double mostBudgetEuros = 1000000.0;
 
 struct SimOptions {
     unsigned int seed = 1;
@@ -52,12 +55,18 @@ struct SimOptions {
     NudgePolicy nudge = NudgePolicy::Smart;
     bool spendBonus = true;  // play the upper game whenever a credit is there
     UpperPrizePolicy upperPrize = UpperPrizePolicy::Collect;
-    int ticks = 5;           // timer ticks a running megapot or feature gets before a press
-    double bankEuros = 0.0;  // added to the bank at the start, as earlier stakes
+    int ticks = 5;               // timer ticks a running megapot or feature gets before a press
+    double bankEuros = 0.0;      // added to the bank at the start, as earlier stakes
+    double budgetEuros = 0.0;    // --budget: players who each sit down with this much; 0: none
+    long long sessionPlays = 0;  // --session-plays: and leave after this many plays at most; 0: never
+    bool keepTrails = false;     // each cycle's return kept in turn, for --csv and --report
     const char* valuesFile = nullptr;
     bool json = false;
     const char* outputFile = nullptr;      // --output: the report there rather than on standard output
     const char* jsonOutputFile = nullptr;  // --json-output: the JSON report there as well
+    const char* csvFolder = nullptr;       // --csv: the figures as CSV files in this folder
+    const char* reportFolder = nullptr;    // --report: the report as a page with figures there
+    const char* recordFile = nullptr;      // --record: the plays of the one machine as a session
     const char* checkpointFile = nullptr;  // --checkpoint: the run's state kept there, and taken up again
     double checkpointSeconds = defaultCheckpointSeconds;
     int progress = -1;                 // -1 when long and standard error is a terminal, 0 never, 1 always
@@ -76,9 +85,20 @@ std::string OptionDifference(const SimOptions& a, const SimOptions& b);
 std::string EurosWord(double euros);
 
 // Reads the command line into options. On a bad argument returns false with a one-line
-// reason in error. help is set when --help was asked for, version for --version.
+// reason in error. help is set when --help was asked for, version for --version. With
+// `operands`, the words that are no option are put there rather than refused.
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, bool& help, bool& version, char* error,
-                     std::size_t errorSize);
+                     std::size_t errorSize, std::vector<std::string>* operands = nullptr);
+
+// The options that make a player (--gamble-to, --hold, --nudge, --upper, --upper-prize,
+// --ticks), read into options from a list of words as the user writes them: "--hold best
+// --gamble-to 4". False with a one-line reason in error for any other word.
+bool ParsePlayerOptions(const std::string& words, SimOptions& options, std::string& error);
+// The player of these options as the user would write it, the default player's options
+// left out ("--gamble-to 4 --hold best"; "" for the default player).
+std::string PlayerWords(const SimOptions& options);
+// The same, "default" for the default player: how the reports name a player.
+std::string PlayerName(const SimOptions& options);
 
 // The program's version, as --version prints it and every report names it.
 const char* SimVersion();

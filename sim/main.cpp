@@ -4,27 +4,26 @@
 
 // kavrim-sim: plays the machine headless through the window's own handler sequences and
 // reports what it returns; with --machines, a hall of machines on every core; with --shard,
-// one shard of a hall, which `kavrim-sim merge` puts together again.
-
-#include <sched.h>
-#include <unistd.h>
+// one shard of a hall, which `kavrim-sim merge` puts together again; `kavrim-sim compare`
+// sets players side by side.
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "machine/CMachine.h"
 #include "machine/CValuesLock.h"
 #include "machine/ValuesFile.h"
 #include "sim/CHall.h"
 #include "sim/Checkpoint.h"
+#include "sim/Compare.h"
 #include "sim/HallReport.h"
 #include "sim/Merge.h"
+#include "sim/ProgressBar.h"
 #include "sim/Replay.h"
 #include "sim/Report.h"
 #include "sim/ReportOutputs.h"
@@ -33,9 +32,6 @@
 #include "sim/StartMachine.h"
 
 namespace {
-
-// Runs shorter than this finish before a bar would be worth drawing.
-constexpr long long longRun = 2000000;
 
 // Set by Ctrl-C or SIGTERM (a batch system's stop), with the signal's number; the hall reads
 // it between two plays.
@@ -63,30 +59,12 @@ void HandleStops()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void DrawProgress(long long done, long long total, void*)
-{
-    constexpr int width = 40;
-    int filled = static_cast<int>(width * done / total);
-    char bar[width + 1];
-    for (int i = 0; i < width; ++i) bar[i] = i < filled ? '#' : '.';
-    bar[width] = '\0';
-    std::fprintf(stderr, "\r[%s] %3lld %%", bar, 100 * done / total);
-    std::fflush(stderr);
-}
-
-int Cores()
-{
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
-    const unsigned n = std::thread::hardware_concurrency();
-    return n > 0 ? static_cast<int>(n) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "merge") == 0) return MergeCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "compare") == 0) return CompareCommand(argc - 1, argv + 1);
 
     SimOptions options;
     bool help = false, version = false;
@@ -153,8 +131,21 @@ int main(int argc, char** argv)
         }
     }
 
+    if (!PrepareFolders(options, why)) {
+        std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str());
+        return 2;
+    }
+
     HandleStops();
     CHall hall(options, start);
+    if (options.recordFile) {
+        auto writer = std::make_unique<CSessionWriter>();
+        if (!writer->Open(options.recordFile)) {
+            std::fprintf(stderr, "kavrim-sim: %s: %s\n", options.recordFile, writer->Failure().c_str());
+            return 1;
+        }
+        hall.RecordInto(std::move(writer));
+    }
     if (resumed) {
         hall.TakeUp(checkpoint.standing);
         std::fprintf(stderr, "kavrim-sim: going on from %s: %lld of %lld paid plays played\n", checkpointFile,
@@ -168,18 +159,10 @@ int main(int argc, char** argv)
             if (!saved) std::fprintf(stderr, "kavrim-sim: the checkpoint was not kept: %s\n", why.c_str());
         };
 
-    const long long wanted = hall.PlaysWanted() - hall.PlaysDone();
-    const bool progress = options.progress == 1 || (options.progress == -1 && wanted >= longRun && isatty(2));
-    const int jobs = options.jobs > 0 ? options.jobs : Cores();
+    CProgressBar bar(options, hall.PlaysWanted() - hall.PlaysDone());
     const long long playsBefore = hall.PlaysDone();
-    const auto began = std::chrono::steady_clock::now();
-    const bool ok = hall.Run(jobs, &interrupted, progress ? DrawProgress : nullptr, nullptr, save);
-    if (progress) {
-        const long long plays = hall.PlaysDone() - playsBefore;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        std::fprintf(stderr, "\r%-60s\rkavrim-sim: %lld plays in %.2f s, %.0f plays a second\n", "", plays, seconds,
-                     plays / (seconds > 0 ? seconds : 1e-9));
-    }
+    const bool ok = hall.Run(Jobs(options), &interrupted, bar.Function(), &bar, save);
+    bar.End(hall.PlaysDone() - playsBefore);
     if (!ok) {
         if (alone)
             std::fprintf(stderr, "kavrim-sim: %s\n", hall.Failure());
@@ -204,6 +187,19 @@ int main(int argc, char** argv)
     };
     if (!WriteReports(options.outputFile, options.json, options.jsonOutputFile, print, why)) {
         std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str());
+        return 1;
+    }
+    if (options.csvFolder || options.reportFolder) {
+        const Json report = alone ? JsonReport(options, hall.Totals(), hall.Alone(), partial)
+                                  : JsonHallReport(options, hall.Figures(), partial);
+        if (!WriteFolders(options, {{PlayerName(options), options, hall.Figures()}}, report, why)) {
+            std::fprintf(stderr, "kavrim-sim: %s\n", why.c_str());
+            return 1;
+        }
+    }
+    if (!hall.RecordingFailure().empty()) {
+        std::fprintf(stderr, "kavrim-sim: %s: the session could not be kept whole: %s\n", options.recordFile,
+                     hall.RecordingFailure().c_str());
         return 1;
     }
     if (partial && checkpointFile) {

@@ -349,6 +349,10 @@
         <source>Repite X veces más deprisa de lo que se jugó (de 1 a %1).</source>
         <translation>Replay X times faster than it was played (1 to %1).</translation>
     </message>
+    <message>
+        <source>Repite al instante y sin mostrarlas las jugadas anteriores a la jugada pagada N, y muestra en la ventana desde ella.</source>
+        <translation>Replay the paid plays before paid play N at once, unseen, and show the rest in the window from it.</translation>
+    </message>
 </context>
 <context>
     <name>Guide</name>

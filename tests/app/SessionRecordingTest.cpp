@@ -321,4 +321,40 @@ TEST_F(SessionRecordingTest, EscapeStopsAReplayAndOneThatPartsWaysSaysWhere)
     EXPECT_EQ(dlg->Machine().totalPlays, counters[1].toInt()) << "not replayed past it";
 }
 
+// --from-play: the plays before it pass at once and unseen as the window opens, and it shows
+// the rest from the machine, random source and speed the full replay has there.
+TEST_F(SessionRecordingTest, AReplayFromALaterPlayShowsTheRestFromWhereTheFullReplayStands)
+{
+    const QString file = folder.path() + "/recorded.session";
+    CMachine end;
+    ASSERT_TRUE(RecordSession(QFile::encodeName(file).toStdString(), RichMachine(), 4, 30, &end));
+    const long long first = 21;
+    // Where replaying every input leaves the machine before the stake of play 21.
+    std::vector<int> there;
+    unsigned int rollThere = 0;
+    {
+        ReplayedSession everyInput(
+            QFile::encodeName(file).toStdString(), [&](const CSessionReplay& replay, const CMachine& m) {
+                return replay.Plays() >= first - 1 && m.baseState == BaseIdle && m.upperState == UpperIdle;
+            });
+        there = PersistedValues(everyInput.machine);
+        rollThere = RollState();
+    }
+
+    OpenWith({QString(), file, 100, first});
+    EXPECT_EQ(PersistedValues(dlg->Machine()), there);
+    EXPECT_EQ(RollState(), rollThere);
+    EXPECT_EQ(dlg->Replay()->Replay().Plays(), first - 1);
+    EXPECT_TRUE(dlg->Machine().messageShown) << "the window's game shows the message line again";
+    EXPECT_TRUE(dlg->Replay()->Running());
+    // The first input shown is the stake of play 21.
+    const int playsBefore = dlg->Machine().totalPlays;
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Machine().totalPlays != playsBefore; }, 10000));
+    EXPECT_EQ(dlg->Machine().totalPlays, RichMachine().totalPlays + first);
+    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }, 60000));
+    EXPECT_EQ(dlg->Replay()->Replay().Now(), CSessionReplay::State::Ended) << dlg->Replay()->Replay().Why();
+    EXPECT_EQ(PersistedValues(dlg->Machine()), PersistedValues(end));
+    EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("Mirvo Slot Machine - repetición terminada"));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/RecordedSession.h"
 #include "tests/support/TemporaryFolder.h"
@@ -141,3 +142,69 @@ TEST_F(SessionReplayTest, ASessionCutAfterAnyCheckpointReplays)
 }
 
 }  // namespace
+
+namespace {
+
+// Where a replay stands: the machine as the values file and the screen have it, the random
+// source and the reel speed.
+struct Standing {
+    std::vector<int> values;
+    int baseState, upperState, timerMode, reelSpeed;
+    double moneyPaid, moneyPlayed, prize;
+    unsigned int roll;
+    long long plays;
+
+    static Standing Of(const CMachine& m, int reelSpeed, long long plays)
+    {
+        return {PersistedValues(m), m.baseState,   m.upperState, m.timerMode, reelSpeed,
+                m.moneyPaid,        m.moneyPlayed, m.prize,      RollState(), plays};
+    }
+    bool operator==(const Standing&) const = default;
+};
+
+Standing Now(const ReplayedSession& session)
+{
+    return Standing::Of(session.machine, session.reelSpeed, session.replay.Plays());
+}
+
+}  // namespace
+
+// The plays passed unseen, before a window shows the rest, leave the machine, the random
+// source and the reel speed where replaying every input through the game leaves them: idle
+// before the stake of the first play shown. From there both go on to the same end.
+TEST_F(SessionReplayTest, PlaysPassedUnseenLandWhereEveryInputReplayedLands)
+{
+    CMachine recorded;
+    ASSERT_TRUE(RecordSession(path, RichMachine(), 11, 400, &recorded));
+    for (long long first : {2LL, 3LL, 57LL, 211LL, 400LL}) {
+        SCOPED_TRACE(first);
+        // One replay at a time: they share the one random source.
+        Standing there, end;
+        bool timerThere = false;
+        long long checkpointsThere = 0;
+        {
+            ReplayedSession everyInput(path, [first](const CSessionReplay& replay, const CMachine& m) {
+                return replay.Plays() >= first - 1 && m.baseState == BaseIdle && m.upperState == UpperIdle;
+            });
+            there = Now(everyInput);
+            timerThere = everyInput.silent.timerRunning;
+            checkpointsThere = everyInput.replay.Checkpoints();
+            everyInput.ReplayUntil(nullptr);
+            end = Now(everyInput);
+        }
+
+        ReplayedSession unseen(path, ReplayedSession::AtOnce);
+        const bool timerRuns = unseen.replay.PassUnseen(first - 1, true);
+        EXPECT_EQ(Now(unseen), there);
+        EXPECT_EQ(timerRuns, timerThere);
+        EXPECT_EQ(unseen.replay.Checkpoints(), checkpointsThere);
+
+        // The next input is the first paid play shown.
+        unseen.replay.Step(timerRuns);
+        EXPECT_EQ(unseen.replay.Plays(), first);
+        unseen.ReplayUntil(nullptr);
+        EXPECT_EQ(unseen.replay.Now(), CSessionReplay::State::Ended) << unseen.replay.Why();
+        EXPECT_EQ(Now(unseen), end);
+        EXPECT_EQ(PersistedValues(unseen.machine), PersistedValues(recorded));
+    }
+}

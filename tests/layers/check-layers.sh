@@ -9,7 +9,8 @@
 # machine, the handler sequences and the simulator never reach for Qt. controls/, platform/
 # and resources/ stand beside them and include none of the floors above machine/. tools/
 # holds developer programs over all of them: a tool may include from every floor, and
-# nothing includes a tool. Only the tests include the tests' own code.
+# nothing includes a tool. report/ (kavrim-report) draws kavrim-sim's JSON with Qt, builds on
+# no floor, and nothing builds on it. Only the tests include the tests' own code.
 # Run from the repository's root; prints every include that breaks a floor.
 status=0
 forbid() { # forbid FOLDER-OR-FILE PATTERN WHY
@@ -24,6 +25,8 @@ forbid() { # forbid FOLDER-OR-FILE PATTERN WHY
 forbid machine 'Q|game/|app/|sim/' 'Qt, game/, app/ or sim/'
 forbid game 'Q|app/|sim/' 'Qt, app/ or sim/'
 forbid sim 'Q|app/' 'Qt or app/'
+# kavrim-report draws the page from kavrim-sim's JSON alone: it builds on none of the floors.
+forbid report 'machine/|game/|app/|sim/|controls/|platform/|resources/' 'a floor: it reads the JSON report only'
 # Beside the floors: the displays, the platform services and the art serve the floors and
 # never reach up into them.
 for folder in controls platform resources; do
@@ -31,11 +34,15 @@ for folder in controls platform resources; do
 done
 # A tool is a program of its own: no floor and no test builds on it. The tools, like the
 # program, build without the tests (BUILD_TESTING=OFF), so they never use the tests' code.
-for folder in machine game app sim controls platform resources tests; do
+for folder in machine game app sim report controls platform resources tests; do
   forbid $folder 'tools/' 'tools/'
 done
-for folder in machine game app sim controls platform resources tools; do
+for folder in machine game app sim report controls platform resources tools; do
   forbid $folder 'tests/' 'tests/'
+done
+# Nothing builds on kavrim-report: kavrim-sim runs it.
+for folder in machine game app sim controls platform resources tools; do
+  forbid $folder 'report/' 'report/'
 done
 
 # game/ (and sim/ through it) may use the plain headers beside the floors, such as

@@ -41,4 +41,8 @@ expect "--replay $dir/good.session --record $dir/other.session" \
   "kavrim: a replay starts from the session's own counters and records nothing: --replay goes without --values and --record"
 expect "--replay $dir/good.session --values $dir/KRVMvalues.ram" \
   "kavrim: a replay starts from the session's own counters and records nothing: --replay goes without --values and --record"
+expect "--from-play 3" "kavrim: --from-play goes with --replay FILE"
+expect "--replay $dir/good.session --from-play 0" \
+  "kavrim: bad value '0' for --from-play: a paid play, from 1 (see --help)"
+expect "--replay $dir/good.session --from-play 2" "kavrim: --from-play 2: $dir/good.session holds 1 paid plays"
 exit $status

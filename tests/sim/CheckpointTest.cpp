@@ -125,7 +125,11 @@ TEST_F(CheckpointTest, ARunStoppedAnywhereGoesOnToTheReportOfAnUnbrokenRun)
          "--json",
          {7000, 23456}},
         {"--plays 60000 --bank 300", {33333}},
+        // A player sits at the machine at each stop, and a play's win is under way.
+        {"--machines 2 --plays 45000 --seed 6 --budget 4 --session-plays 300 --json", {777, 30011, 20000}},
         {"--plays 30000 --values " + values, {12345, 1000}},  // saved once, at the end
+        // Each machine's cycles kept in turn, for the running return of the JSON report.
+        {"--machines 2 --plays 50000 --seed 9 --json --csv '" + Path("csv") + "'", {21001, 5000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);

@@ -80,6 +80,12 @@ TEST_F(ProgramTest, BadArgumentsGiveOneLineAndStatusTwo)
         "--machines 100001",
         "--plays 2147483648",
         "--bank 40000000 --plays 2000000000 --machines 4",
+        "--budget 0.1",
+        "--budget ten",
+        "--session-plays 100",
+        "--budget 10 --session-plays 0",
+        "--csv ''",
+        "--report",
     };
     for (const char* arguments : bad) {
         Result r = Sim(arguments);
@@ -176,6 +182,76 @@ TEST_F(ProgramTest, AReplayChecksEveryCheckpointAndSaysWhereItParts)
         EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << arguments << ": " << r.err;
     }
+}
+
+// A study's plays recorded with --record replay through the program to the same counters,
+// every checkpoint matching, whatever the player; the report is the one the study gives
+// unrecorded.
+TEST_F(ProgramTest, ARecordedStudyReplaysMatchingEveryCheckpoint)
+{
+    const std::string file = Path("study.session");
+    for (const char* player : {"", "--gamble-to 4 --hold best --upper-prize exchange --ticks 3"}) {
+        SCOPED_TRACE(player);
+        const std::string study = std::string("--plays 30000 --seed 4 --json ") + player;
+        const Result recorded = Sim(study + " --record '" + file + "'");
+        ASSERT_EQ(recorded.status, 0) << recorded.err;
+        EXPECT_EQ(recorded.out, Sim(study).out);
+        const std::string session = Text(file);
+        long long checkpoints = 0;
+        for (std::size_t at = session.find("\n= "); at != std::string::npos; at = session.find("\n= ", at + 1))
+            ++checkpoints;
+        EXPECT_GT(checkpoints, 30000);
+
+        const Result replayed = Sim("--replay '" + file + "'");
+        ASSERT_EQ(replayed.status, 0) << replayed.err;
+        EXPECT_NE(replayed.out.find("\n30000 paid plays replayed; all " + std::to_string(checkpoints) +
+                                    " checkpoints match\n"),
+                  std::string::npos)
+            << replayed.out;
+        const Json counters = Json::parse(recorded.out)["counters"];
+        std::string line;
+        for (const char* name : {"totalPlays", "bankUnits", "potUnits", "paidUnits", "bonus", "megapot"})
+            line += std::string("  ") + name + " " + counters[name].dump();
+        EXPECT_NE(replayed.out.find(line + "  "), std::string::npos) << replayed.out;
+    }
+    // A session is one machine's, and a file that cannot be made ends the study before it plays.
+    const Result hall = Sim("--plays 1000 --machines 2 --record '" + file + "'");
+    EXPECT_EQ(hall.status, 2);
+    EXPECT_EQ(hall.err, "kavrim-sim: --record keeps the plays of one machine in one run: not with --machines\n");
+    const Result nowhere = Sim("--plays 1000 --record '" + Path("none/study.session") + "'");
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_TRUE(nowhere.out.empty()) << nowhere.out;
+    EXPECT_EQ(nowhere.err.rfind("kavrim-sim: " + Path("none/study.session") + ": ", 0), 0u) << nowhere.err;
+}
+
+// The play that won a study's largest pot, reached unseen as `kavrim --replay FILE
+// --from-play N` reaches it, finds the machine, its random source and its reel speed where
+// replaying every input of the recorded study leaves them.
+TEST_F(ProgramTest, AStudysLargestPotIsReachedUnseenWhereEveryInputReachesIt)
+{
+    const std::string file = Path("pot.session");
+    const Result study = Sim("--plays 20000 --seed 25 --json --record '" + file + "'");
+    ASSERT_EQ(study.status, 0) << study.err;
+    const long long pot = Json::parse(study.out)["largest_pot_play"].get<long long>();
+    ASSERT_GT(pot, 1) << "the study won a pot";
+    std::vector<int> there;
+    unsigned int rollThere = 0;
+    int speedThere = -1;
+    {
+        ReplayedSession every(file, [&](const CSessionReplay& replay, const CMachine& m) {
+            return replay.Plays() >= pot - 1 && m.baseState == BaseIdle && m.upperState == UpperIdle;
+        });
+        there = PersistedValues(every.machine);
+        rollThere = RollState();
+        speedThere = every.reelSpeed;
+    }
+    ReplayedSession unseen(file, ReplayedSession::AtOnce);
+    ASSERT_EQ(unseen.replay.Now(), CSessionReplay::State::Replaying) << unseen.replay.Why();
+    unseen.replay.PassUnseen(pot - 1, true);
+    EXPECT_EQ(unseen.replay.Plays(), pot - 1);
+    EXPECT_EQ(PersistedValues(unseen.machine), there);
+    EXPECT_EQ(RollState(), rollThere);
+    EXPECT_EQ(unseen.reelSpeed, speedThere);
 }
 
 // A session written by hand, its check value worked out as the README tells, read from

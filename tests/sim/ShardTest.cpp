@@ -74,6 +74,7 @@ TEST_F(ShardTest, MergedShardsGiveTheWholeHallsReportToTheByte)
         {"--machines 4 --plays 12000 --seed 5 --hold best --gamble-to 8 --upper-prize exchange", 1},
         {"--machines 5 --plays 9000 --seed 4294967295 --nudge none --upper keep --ticks 2 --bank 300", 5},
         {"--machines 1 --plays 12000 --seed 9", 1},  // a hall of one machine reports as the machine
+        {"--machines 3 --plays 45000 --seed 6 --budget 4 --session-plays 300", 2},  // wins, cycles, players
     };
     for (const Case& c : cases) {
         std::vector<std::string> shards;
@@ -242,7 +243,11 @@ TEST_F(ShardTest, MergeRefusesEditedShardsNamingTheFigure)
         {edited({{"\"batches\":\\{\"blocks\":[0-9]+,\"passing\":([0-9]+)", 10}}),
          "machine 1: batches.passing 13 is more than batches.blocks (3)"},
         {edited({{figure("plays"), 1, true}}), "plays 6001 is not the plays of its machines (6000)"},
-        {edited({{figure("paid_cents"), 100}, {figure("paid_base_cents"), 100}}),
+        {edited({{"\"plays_by_win\":\\[([0-9]+)", 1}}),
+         "machine 1: plays 3000 is not the plays of plays_by_win (3001)"},
+        {edited({{figure("paid_cents"), 100},
+                 {figure("paid_base_cents"), 100},
+                 {"\"cents_by_win\":\\[[0-9]+,([0-9]+)", 100}}),
          "machine 1: its figures do not match their check: changed since they were written"},
         {edited({{figure("nudges_used"), 1}}), "machine 1: its figures do not match their check"},
         {edited({{figure("ticks"), 1, true}}), "its hall or its heading does not match its check"},

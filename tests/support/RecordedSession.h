@@ -10,6 +10,7 @@
 // the reel speed now and then. It makes session files for the tests to replay.
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,8 +120,11 @@ inline bool RecordSession(const std::string& path, const CMachine& start, unsign
     return written;
 }
 
-// A session file replayed with no window, as kavrim-sim replays it.
+// A session file replayed with no window, as kavrim-sim replays it: to its end, or until
+// `until` holds.
 struct ReplayedSession {
+    using Until = std::function<bool(const CSessionReplay& replay, const CMachine& machine)>;
+
     CMachine machine;
     int reelSpeed = 0;
     CSilentPresentation silent;
@@ -128,13 +132,21 @@ struct ReplayedSession {
     std::FILE* file;
     CSessionReplay replay;
 
-    explicit ReplayedSession(const std::string& path)
+    explicit ReplayedSession(const std::string& path, const Until& until = nullptr)
         : file(std::fopen(path.c_str(), "rb")), replay(file, game, machine, reelSpeed)
     {
         if (file == nullptr || !replay.Begin()) return;
         silent.StartTimer(startupSpinDelayMs);
-        while (replay.Now() == CSessionReplay::State::Replaying) replay.Step(silent.timerRunning);
+        ReplayUntil(until);
     }
+    // Replays on until `until` holds, or to the end.
+    void ReplayUntil(const Until& until)
+    {
+        while (replay.Now() == CSessionReplay::State::Replaying && !(until && until(replay, machine)))
+            replay.Step(silent.timerRunning);
+    }
+    // An `until` that holds at once: the session begun, nothing replayed yet.
+    static bool AtOnce(const CSessionReplay&, const CMachine&) { return true; }
     ~ReplayedSession()
     {
         if (file) std::fclose(file);
