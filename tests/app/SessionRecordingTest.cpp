@@ -341,7 +341,10 @@ TEST_F(SessionRecordingTest, AReplayFromALaterPlayShowsTheRestFromWhereTheFullRe
         rollThere = RollState();
     }
 
-    OpenWith({QString(), file, 100, first});
+    // Looked at as the window is made: once shown, a busy machine may already be replaying
+    // the next play.
+    dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>(), nullptr, QString(),
+                                           SessionChoice{QString(), file, 100, first});
     EXPECT_EQ(PersistedValues(dlg->Machine()), there);
     EXPECT_EQ(RollState(), rollThere);
     EXPECT_EQ(dlg->Replay()->Replay().Plays(), first - 1);
@@ -349,6 +352,8 @@ TEST_F(SessionRecordingTest, AReplayFromALaterPlayShowsTheRestFromWhereTheFullRe
     EXPECT_TRUE(dlg->Replay()->Running());
     // The first input shown is the stake of play 21.
     const int playsBefore = dlg->Machine().totalPlays;
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     ASSERT_TRUE(WaitUntil([&]() { return dlg->Machine().totalPlays != playsBefore; }, 10000));
     EXPECT_EQ(dlg->Machine().totalPlays, RichMachine().totalPlays + first);
     ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }, 60000));
