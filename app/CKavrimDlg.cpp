@@ -177,14 +177,14 @@ void CKavrimDlg::OnInitDialog()
             box.exec();
         }
         SeedRoll(static_cast<unsigned int>(std::time(nullptr)));
+        reelSpeed = 0;  // the start-up spin measures the machine, unless the player has chosen
+        if (const std::optional<int> kept = settings.ReelSpeed()) game.ChooseSpeed(*kept);
     }
     StartStage("values");
 
     view.SetSizeChoice(settings.WindowSize());
     ApplyScale(view.ChosenScale());
     StartStage("pictures");
-    if (!replay) reelSpeed = 0;  // a replay's is the session's
-    if (const std::optional<int> kept = settings.ReelSpeed(); kept && !replay) game.ChooseSpeed(*kept);
     game.SetUpDisplays();
     presentation.EnableGameButtons(false);
     game.RefreshDisplays();
@@ -312,10 +312,9 @@ void CKavrimDlg::done(int result)
     QDialog::done(result);
 }
 
-// A focused button takes Enter itself and presses. Enter or Escape that reaches the window
-// ends it at once, without a farewell, but never before the start's spin is over: no button
-// can be pressed yet, and a key meant for one must not end the game. Both act in their
-// turn, after what waits for a spin's end (F11 pressed before them among it).
+// A focused button takes Enter and presses. Enter or Escape that reaches the window ends it at
+// once, without a farewell, but never before the start's spin is over, when no button can be
+// pressed yet; both act in their turn, after what waits for a spin's end (F11 among it).
 void CKavrimDlg::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;

@@ -43,12 +43,9 @@ const char* const compareUsage =
 
 namespace {
 
-constexpr int refused = 2;
-
 int Refuse(const std::string& why)
 {
-    std::fprintf(stderr, "kavrim-sim compare: %s\n", why.c_str());
-    return refused;
+    return RefuseCommand("kavrim-sim compare", why);
 }
 
 // The option of a run that a comparison has no use for, or nullptr.
@@ -76,7 +73,7 @@ int CompareCommand(int argc, char** argv)
         return 0;
     }
     if (version) {
-        std::printf("kavrim-sim %s\n", SimVersion());
+        PrintSimVersion();
         return 0;
     }
     if (const char* unfit = UnfitOption(common))

@@ -19,6 +19,7 @@
 #include "sim/Report.h"
 #include "sim/ReportOutputs.h"
 #include "sim/ShardReport.h"
+#include "sim/SimOptions.h"
 
 const char* const mergeUsage = "usage: kavrim-sim merge [--json] [--output FILE] [--json-output FILE] SHARD.json...\n"
                                "Reads the shard reports of one hall (kavrim-sim --machines K --shard I/N --json)\n"
@@ -38,12 +39,9 @@ const char* const mergeUsage = "usage: kavrim-sim merge [--json] [--output FILE]
 
 namespace {
 
-constexpr int refused = 2;
-
 int Refuse(const std::string& why)
 {
-    std::fprintf(stderr, "kavrim-sim merge: %s\n", why.c_str());
-    return refused;
+    return RefuseCommand("kavrim-sim merge", why);
 }
 
 bool Slurp(const char* path, std::string& text)

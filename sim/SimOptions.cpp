@@ -127,6 +127,17 @@ const char* SimVersion()
     return KAVRIM_VERSION;
 }
 
+void PrintSimVersion()
+{
+    std::printf("kavrim-sim %s\n", SimVersion());
+}
+
+int RefuseCommand(const char* command, const std::string& why)
+{
+    std::fprintf(stderr, "%s: %s\n", command, why.c_str());
+    return refusedStatus;
+}
+
 std::string EurosWord(double euros)
 {
     // The fewest decimals that read back as the same number.

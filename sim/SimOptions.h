@@ -102,6 +102,13 @@ std::string PlayerName(const SimOptions& options);
 
 // The program's version, as --version prints it and every report names it.
 const char* SimVersion();
+// What --version prints, for every command: "kavrim-sim 1.2.0".
+void PrintSimVersion();
+
+// A command line, or a file it names, refused: the reason goes to standard error after the
+// command's name ("kavrim-sim merge: ..."), and the command ends with this status.
+inline constexpr int refusedStatus = 2;
+int RefuseCommand(const char* command, const std::string& why);
 
 // The usage text printed by --help.
 extern const char* const simUsage;

@@ -70,15 +70,14 @@ int main(int argc, char** argv)
     bool help = false, version = false;
     char error[256];
     if (!ParseSimOptions(argc, argv, options, help, version, error, sizeof error)) {
-        std::fprintf(stderr, "kavrim-sim: %s\n", error);
-        return 2;
+        return RefuseCommand("kavrim-sim", error);
     }
     if (help) {
         std::fputs(simUsage, stdout);
         return 0;
     }
     if (version) {
-        std::printf("kavrim-sim %s\n", SimVersion());
+        PrintSimVersion();
         return 0;
     }
     if (options.replayFile) return ReplaySession(options.replayFile, options.trace, stdout, stderr);
