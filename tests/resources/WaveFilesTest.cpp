@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -37,7 +38,9 @@ std::uint32_t Little(const std::vector<unsigned char>& bytes, std::size_t at, in
 Wave Read(const std::string& name)
 {
     Wave wave;
-    std::ifstream in(std::string(KAVRIM_BIN_DIR) + "/" + name, std::ios::binary);
+    // A path, not a string added up: g++ 12 warns of a bound that concatenation does not
+    // cross, for some lengths of the build folder's name.
+    std::ifstream in(std::filesystem::path(KAVRIM_BIN_DIR) / name, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
         std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE" || Little(bytes, 4, 4) + 8 != bytes.size())
