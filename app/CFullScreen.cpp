@@ -7,7 +7,6 @@
 #include <utility>
 
 #include <QAction>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QTimer>
@@ -15,22 +14,25 @@
 #include <QWindow>
 
 #include "app/CMachineView.h"
+#include "app/CWindowPlacement.h"
 
 namespace {
 
-// How long after leaving full screen the window keeps going back to its place.
-constexpr qint64 settleMilliseconds = 1000;
 // How long the window system is given to take the window out of full screen.
 constexpr int leaveWaitMilliseconds = 500;
 
 }  // namespace
 
-CFullScreen::CFullScreen(QWidget& window, CMachineView& view, QWidget& bar, QAction& action,
-                         std::function<void(qreal)> scaleTo)
-    : window(window), view(view), bar(bar), action(action), scaleTo(std::move(scaleTo))
-{
-    window.installEventFilter(this);
-}
+CFullScreen::CFullScreen(QWidget& window, CMachineView& view, CWindowPlacement& placement, QWidget& bar,
+                         QAction& action, std::function<void(qreal)> scaleTo)
+    : window(window),
+      view(view),
+      placement(placement),
+      bar(bar),
+      action(action),
+      scaleTo(std::move(scaleTo)),
+      placesItself(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+{}
 
 void CFullScreen::Toggle()
 {
@@ -44,8 +46,15 @@ void CFullScreen::Toggle()
 
 void CFullScreen::Enter()
 {
+    // Asked again before the window was back in its window, or back in its place, it goes
+    // back to the size and place it left the first time: it has stood nowhere else since.
+    if (!leaving && !placement.Holding()) {
+        placeBefore = window.geometry().topLeft();
+        sizeBefore = window.size();
+        scaleBefore = view.Scale();
+        choiceBefore = view.SizeChoice();
+    }
     leaving = false;
-    placeBefore = window.geometry().topLeft();
     // The window lets go of its fixed size; the cabinet centres the machine on black.
     window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     window.setMinimumSize(0, 0);
@@ -63,6 +72,14 @@ void CFullScreen::Leave()
     leaving = true;
     QWindow* handle = window.windowHandle();
     connect(handle, &QWindow::windowStateChanged, this, &CFullScreen::WhenLeft, Qt::UniqueConnection);
+    // An X11 window manager frames the window it takes out of full screen by the size hints it
+    // has then, and frames it so for good: told the fixed size only after, it would give it a
+    // resizable window's frame (a handle, a thicker edge). Its size is fixed beforehand where it
+    // is known, so the frame comes back as it was.
+    if (placesItself && view.SizeChoice() == choiceBefore) {
+        handle->setMinimumSize(sizeBefore);
+        handle->setMaximumSize(sizeBefore);
+    }
     window.showNormal();
     // A window system that never says (or said at once) is not waited for.
     QTimer::singleShot(leaveWaitMilliseconds, this, [this]() { WhenLeft(window.windowHandle()->windowState()); });
@@ -73,28 +90,27 @@ void CFullScreen::WhenLeft(Qt::WindowState state)
 {
     if (!leaving || (state & Qt::WindowFullScreen)) return;
     leaving = false;
-    scaleTo(view.ChosenScale());
+    // The size it left, not one fitted now: until the frame is back, a fitted size would not
+    // count it.
+    scaleTo(view.SizeChoice() == choiceBefore ? scaleBefore : view.ChosenScale());
     bar.show();
+    // The fixed size first (a size chosen meanwhile is known only now), then the size and the
+    // place at once: a size asked for alone would carry the place full screen had, which the
+    // window manager may take last, after it has put the window back.
+    window.layout()->activate();
+    const QSize size = window.sizeHint();
+    window.windowHandle()->setMinimumSize(size);
+    window.windowHandle()->setMaximumSize(size);
+    window.setGeometry(QRect(placeBefore, size));
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Window managers put a window that leaves full screen at the screen's corner, its
-    // title bar off the screen: it goes back where it stood. The place is the client
-    // area's, as the frame is not back yet to be measured.
-    window.windowHandle()->setPosition(placeBefore);
-    // The window manager may place it after that, as it takes the window back: for a
-    // moment, the window keeps going back to its place.
-    sinceLeft.start();
+    // Window managers may put a window that leaves full screen at the screen's corner, its
+    // title bar off the screen, and place it again as they frame it: it goes back where it
+    // stood, by its client area, until the window manager reports it there framed.
+    placement.HoldAt(placeBefore);
     // Qt 6.4's Wayland surface goes on showing what it showed in full screen (weston shows a
     // black window) whatever is drawn into it now: shown afresh, it shows the machine.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window.hide();
         window.show();
     }
-}
-
-bool CFullScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window && event->type() == QEvent::Move && sinceLeft.isValid() &&
-        sinceLeft.elapsed() <= settleMilliseconds && window.geometry().topLeft() != placeBefore)
-        window.windowHandle()->setPosition(placeBefore);
-    return QObject::eventFilter(watched, event);
 }

@@ -6,30 +6,28 @@
 
 #include <functional>
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class CMachineView;
+class CWindowPlacement;
 class QAction;
 class QWidget;
 
 // The machine alone on the screen, centred at the largest size that fits, on black, with
-// no menu bar; and back to the window, where it stood.
+// no menu bar; and back to the window, at the size and the place it left.
 class CFullScreen : public QObject {
     Q_OBJECT
 
 public:
     // `scaleTo` draws the machine at a scale; `bar` hides in full screen; `action` is
-    // checked while it lasts.
-    CFullScreen(QWidget& window, CMachineView& view, QWidget& bar, QAction& action, std::function<void(qreal)> scaleTo);
+    // checked while it lasts; `placement` brings the window back to its place.
+    CFullScreen(QWidget& window, CMachineView& view, CWindowPlacement& placement, QWidget& bar, QAction& action,
+                std::function<void(qreal)> scaleTo);
 
     // Into full screen, or out of it.
     void Toggle();
-
-protected:
-    // Keeps the window in its place for a moment after it leaves full screen.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Enter();
@@ -40,10 +38,14 @@ private:
 
     QWidget& window;
     CMachineView& view;
+    CWindowPlacement& placement;
     QWidget& bar;
     QAction& action;
     std::function<void(qreal)> scaleTo;
+    const bool placesItself;  // the window system lets the window say its place: X11
     QPoint placeBefore;       // of the client area, on the screen
-    QElapsedTimer sinceLeft;  // since the window left full screen
-    bool leaving = false;     // asked to leave, not out yet
+    QSize sizeBefore;
+    qreal scaleBefore = 1.0;
+    int choiceBefore = 0;  // the size choice then: another chosen meanwhile is drawn instead
+    bool leaving = false;  // asked to leave, not out yet
 };

@@ -55,7 +55,8 @@ CKavrimDlg::CKavrimDlg(std::unique_ptr<CFrameClock> clock, QWidget* parent, cons
       values(namedValuesFile),
       view(*this),
       menus(*this, sound, settings, view),
-      fullScreen(*this, view, *menus.Bar(), *menus.FullScreenAction(), [this](qreal scale) { ApplyScale(scale); }),
+      fullScreen(*this, view, placement, *menus.Bar(), *menus.FullScreenAction(),
+                 [this](qreal scale) { ApplyScale(scale); }),
       presentation(runner, clock ? std::move(clock) : ScreenPacedClock(), view, pictures, sound, ui, values, machine),
       game(machine, reelSpeed, presentation, displays.Set()),
       recording(recorder, session.recordFile, settings.RecordsSessions())
@@ -118,6 +119,7 @@ void CKavrimDlg::ConnectParts()
     connect(&menus, &CMenus::SpeedChosen, this, runner.WhenIdleDoes([this]() { OnSpeedCommand(); }));
     connect(&menus, &CMenus::MetersChosen, this, &CKavrimDlg::OnMetersCommand);
     connect(&menus, &CMenus::SizeChosen, this, runner.WhenIdleDoes([this](int choice) { OnSizeCommand(choice); }));
+    connect(&placement, &CWindowPlacement::NotAtChosenSize, this, runner.WhenIdleDoes([this]() { FitToChoice(); }));
     connect(&menus, &CMenus::FullScreenChosen, this, runner.WhenIdleDoes([this]() { OnFullScreenCommand(); }));
     connect(&menus, &CMenus::GuideChosen, this, &CKavrimDlg::OnGuideCommand);
     connect(&menus, &CMenus::AboutChosen, this, runner.WhenIdleDoes([this]() { OnAboutCommand(); }));
@@ -269,6 +271,11 @@ void CKavrimDlg::OnSizeCommand(int choice)
 {
     view.SetSizeChoice(choice);
     settings.SetWindowSize(choice);
+    FitToChoice();
+}
+
+void CKavrimDlg::FitToChoice()
+{
     if (view.FullScreen()) return;
     ApplyScale(view.ChosenScale());
     view.KeepOnScreen();

@@ -21,6 +21,7 @@
 #include "app/CSessionRecording.h"
 #include "app/CSettings.h"
 #include "app/CValuesKeeper.h"
+#include "app/CWindowPlacement.h"
 #include "app/CWindowPresentation.h"
 #include "app/SessionChoice.h"
 #include "game/CKavrimGame.h"
@@ -66,6 +67,8 @@ public:
     // "Opciones" / "Tamaño": the machine at a size of app/SizeChoice.h, kept for the next
     // start.
     void OnSizeCommand(int choice);
+    // The machine at the size of the player's choice on the window's screen now.
+    void FitToChoice();
     // "Opciones" / "Pantalla completa" and F11: the machine alone on the screen, centred at
     // the largest size that fits, on black; again (or Escape), back to the window, where it
     // stood.
@@ -136,6 +139,7 @@ private:
     CMachinePictures pictures;
     Ui::KavrimDlg ui;
     CMachineView view;
+    CWindowPlacement placement{*this, view};
     CMenus menus;
     CFullScreen fullScreen;
     CNoticeStrip* noticeStrip = nullptr;  // in the menu bar, right of the menus

@@ -11,7 +11,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include "app/CMachinePictures.h"
@@ -131,17 +130,6 @@ QMargins CMachineView::Frame() const
 bool CMachineView::Framed() const
 {
     return !Frame().isNull();
-}
-
-void CMachineView::WhenFramed(std::function<void()> then, int looksLeft) const
-{
-    // Never at once: not in the middle of whatever showed the window.
-    QTimer::singleShot(framedLookMilliseconds, &window, [this, then = std::move(then), looksLeft]() {
-        if (Framed())
-            then();
-        else if (looksLeft > 1)
-            WhenFramed(then, looksLeft - 1);
-    });
 }
 
 double CMachineView::LargestFittingScale(QSize design, QSize extra, QSize area)

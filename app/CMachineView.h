@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,14 +66,11 @@ public:
 
     // The frame round the shown window, nothing until the window manager has put it there.
     // Until then FittingScale cannot count it, and a size fitted then may be too large for
-    // the framed window.
+    // the framed window (CWindowPlacement fits it again when the frame comes).
     QMargins Frame() const;
     bool Framed() const;
-    // Calls `then` once the shown window is framed. No event says when the frame comes: the
-    // view looks a few times a second for a while, and gives up where no frame comes.
-    void WhenFramed(std::function<void()> then, int looksLeft = framedLooks) const;
-    // The machine is drawn larger than the size choice allows on the window's screen now.
-    bool LargerThanChosen() const { return !fullScreen && scale > ChosenScale(); }
+    // The machine is drawn at the size the choice gives on the window's screen now.
+    bool AtChosenScale() const { return fullScreen || scale == ChosenScale(); }
 
     // The largest scale, in whole per cent, at which `design` logical pixels plus `extra`
     // that does not scale (menu bar, window frame) fit in `area`. Never below 1 %.
@@ -83,9 +79,6 @@ public:
     static double ScaleForChoice(int choice, double largestFitting);
 
 private:
-    static constexpr int framedLookMilliseconds = 50;
-    static constexpr int framedLooks = 60;
-
     QWidget& window;
     QWidget* cabinet;
     CRetainedSurface* surface;

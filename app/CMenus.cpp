@@ -5,7 +5,6 @@
 #include "app/CMenus.h"
 
 #include <QActionGroup>
-#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -47,22 +46,6 @@ CMenus::CMenus(QWidget& window, CSound& sound, CSettings& settings, const CMachi
     connect(menuKey, &QAction::triggered, this, [this]() {
         if (bar->isVisible()) bar->setActiveAction(bar->actions().constFirst());
     });
-
-    window.installEventFilter(this);
-}
-
-// The kept size was fitted to the screen before the window was shown, its frame unknown: a
-// window that fits without its title bar can stand with the title bar off the screen. Once
-// the frame is there, a size too large is handed to the window again, which brings it within
-// the screen as it does the menu's own choices.
-bool CMenus::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != &window || event->type() != QEvent::Show) return false;
-    window.removeEventFilter(this);
-    view.WhenFramed([this]() {
-        if (view.LargerThanChosen()) emit SizeChosen(view.SizeChoice());
-    });
-    return false;
 }
 
 // "Sonido": sound on or off (also the key M anywhere in the window) and the volume.

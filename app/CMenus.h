@@ -22,8 +22,7 @@ inline constexpr int soundVolumes[] = {100, 75, 50, 25};
 // completa, Grabar las partidas) and "Ayuda" (Cómo se juega, Acerca de Mirvo Slot), with F1, F10, F11 and M
 // working anywhere in the window. The sound items act on the sound at once and keep the
 // choice; "Grabar las partidas" keeps its choice and, as every other item, is handed to the
-// window as a signal. A kept size that turns out too large once the window manager has
-// framed the window is handed to the window again, as if chosen, so that it shrinks to fit.
+// window as a signal.
 class CMenus : public QObject {
     Q_OBJECT
 
@@ -37,9 +36,6 @@ public:
     QAction* FullScreenAction() const { return fullScreenAction; }
     // "Grabar las partidas", checked while the game records its sessions; the choice is kept.
     QAction* RecordingAction() const { return recordingAction; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void SpeedChosen();

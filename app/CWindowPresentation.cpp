@@ -15,6 +15,7 @@
 #include "app/CValuesKeeper.h"
 #include "platform/CRetainedSurface.h"
 #include "platform/CSound.h"
+#include "platform/StartTimes.h"
 #include "ui_KavrimDlg.h"
 
 namespace {
@@ -153,6 +154,7 @@ void CWindowPresentation::EnableGameButtons(bool enable)
     // loaded aside then, so that the first press sounds as soon as it always did, and the
     // start neither waits for it nor holds it while the greeting runs.
     if (enable) sound.LoadLibraryAside();
+    if (enable && !ready) StartStage("ready");
     ready = ready || enable;
 }
 

@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev
-  libsdl2-mixer-dev
+  libsdl2-mixer-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   fonts-dejavu-core
@@ -24,6 +24,7 @@ packages=(
   clang-format git python3
   clang-14 libclang-rt-14-dev
   slurm-wlm munge
+  stress-ng
 )
 
 missing=()

@@ -18,6 +18,11 @@
 #   KAVRIM_STRESS_SECONDS: stop every run at that much time from the start (none by default);
 #   a run stopped so has not met its figure, and the report says so.
 # Exits non-zero when a run fails or a figure is not met; the report says which.
+#
+#   scripts/stress.sh --loaded-tests   instead: the whole test command, scripts/test.sh, three
+#   times in a row (KAVRIM_STRESS_TEST_RUNS) with stress-ng keeping every core busy beside it,
+#   as a CI host or a developer's desktop often is; each run must pass. Its figures go to
+#   docs/LOADED-TESTS.md (KAVRIM_STRESS_REPORT).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kills=${KAVRIM_STRESS_KILLS:-1000}
@@ -28,6 +33,10 @@ report=${KAVRIM_STRESS_REPORT:-$root/docs/RELIABILITY.md}
 limit=${KAVRIM_STRESS_SECONDS:-0}
 
 [[ ${KAVRIM_STRESS_NO_SETUP:-} ]] || "$root/scripts/setup.sh"
+if [[ ${1:-} == --loaded-tests ]]; then
+  exec "$root/scripts/loaded-tests.sh"
+fi
+[[ $# -eq 0 ]] || { echo "usage: scripts/stress.sh [--loaded-tests]" >&2; exit 2; }
 source "$root/scripts/runs.sh"
 sanitizer_options
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy

@@ -33,6 +33,11 @@ def fail(reason):
     sys.exit(1)
 
 
+# How long a wait for what the game should do is given before the test gives up: generous,
+# since a busy machine may take many times longer than a quiet one.
+PATIENCE = 120
+
+
 def pump(seconds, done=lambda: False):
     """Lets the bus deliver its events for up to `seconds`, or until done() holds."""
     context = GLib.MainContext.default()
@@ -68,7 +73,7 @@ def find_window():
 
     # Generous: a sanitized build on a busy machine starts slowly, and the window answers the
     # bus only once its start-up spin is over.
-    if not pump(60, look):
+    if not pump(PATIENCE, look):
         fail("no window named 'Mirvo Slot Machine' on the accessibility bus within 60 s")
     return found[0]
 
@@ -98,7 +103,7 @@ def main():
         print("%s: %r" % (name, text_of(meter)))
 
     play = named(window, "JUGAR", pyatspi.ROLE_PUSH_BUTTON)
-    if not pump(30, lambda: play.getState().contains(pyatspi.STATE_SENSITIVE)):
+    if not pump(PATIENCE, lambda: play.getState().contains(pyatspi.STATE_SENSITIVE)):
         fail("JUGAR did not become pressable within 30 s of the start")
 
     played = named(window, "Gastos")
@@ -123,7 +128,7 @@ def main():
         return button.getState().contains(pyatspi.STATE_SENSITIVE)
 
     press(play)
-    if not pump(10, lambda: not sensitive(play)):
+    if not pump(PATIENCE, lambda: not sensitive(play)):
         fail("JUGAR's press began no spin")
     # While the reels turn the window answers: each query comes back with JUGAR still
     # disabled, and two more presses of JUGAR and COBRAR are refused, never charged later.
@@ -143,7 +148,7 @@ def main():
     def changed():
         return text_of(played) != "%.2f" % before and heard and sensitive(play)
 
-    if not pump(30, changed):
+    if not pump(PATIENCE, changed):
         fail("after JUGAR, Gastos still reads %r and announced %r" % (text_of(played), heard))
     pump(1.0)  # a press held back would come now
     after = float(text_of(played))

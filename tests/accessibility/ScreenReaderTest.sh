@@ -38,8 +38,7 @@ owned() {
   dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
 }
-for _ in $(seq 100); do owned && break; sleep 0.05; done
-owned || fail "the accessibility bus launcher did not start"
+wait_until "the accessibility bus launcher to start" 60 owned
 bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null)
 [[ $bus == *unix:* ]] || fail "the accessibility bus did not start (its launcher gives no address)"
 
@@ -58,10 +57,10 @@ stop_game() {
 }
 
 start_game "$work/KRVMvalues.ram"
-timeout 150 /usr/bin/python3 "$here/ScreenReaderCheck.py" || fail "the game does not read as it should (above)"
+timeout 600 /usr/bin/python3 "$here/ScreenReaderCheck.py" || fail "the game does not read as it should (above)"
 stop_game
 
 # A folder where the values file should be: the counters cannot be kept, and the notice says so.
 mkdir "$work/unusable"
 start_game "$work/unusable"
-timeout 90 /usr/bin/python3 "$here/ScreenReaderCheck.py" --notice || fail "the notice does not read as it should (above)"
+timeout 600 /usr/bin/python3 "$here/ScreenReaderCheck.py" --notice || fail "the notice does not read as it should (above)"

@@ -99,7 +99,7 @@ TEST_F(AccessibilityTest, TheReadoutsSayWhatTheMachineShowsOnceAPressEnds)
     EXPECT_EQ(payLine->geometry(), QRect(225, 300, 270, 180)) << "over the reels";
     EXPECT_EQ(board->geometry(), QRect(225, 50, 270, 180)) << "over the board";
 
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }));
     for (int play = 0; play < 5; ++play) {
         QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
         EXPECT_EQ(TextOf(payLine), PayLineReading(dlg->Machine())) << play;

@@ -8,6 +8,7 @@
 
 #include "app/CKavrimDlg.h"
 #include "platform/CRetainedSurface.h"
+#include "tests/support/Patience.h"
 
 // The real window, with what the tests look at and steer made public: its machine and
 // handler sequences, its widgets and its parts.
@@ -37,7 +38,7 @@ public:
 
     // Lets the event loop run until the sequence under way has ended, and what it held
     // back with it. False if it has not ended within `milliseconds`.
-    bool Settle(int milliseconds = 10000)
+    bool Settle(int milliseconds = patienceMilliseconds)
     {
         return QTest::qWaitFor([this]() { return !Runner().Running() && !Presentation().TickHeld(); }, milliseconds);
     }

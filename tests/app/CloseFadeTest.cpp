@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/CloseFade.h"
+#include "tests/support/Patience.h"
 
 TEST(CloseFade, RunsFromOpaqueToInvisibleInIntegerSteps)
 {
@@ -36,7 +37,7 @@ TEST(CloseFade, TheWindowEndsInvisibleEitherWayAndWithoutAWord)
     drawn.setStyleSheet("background: white");
     drawn.resize(120, 80);
     drawn.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn, patienceMilliseconds));
     CCloseFade drawnFade(drawn, 0, FadeWay::Drawn);
     QSignalSpy drawnFaded(&drawnFade, &CCloseFade::Faded);
     drawnFade.Start();

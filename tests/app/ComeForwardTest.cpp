@@ -37,10 +37,9 @@ TEST_F(ComeForwardTest, AGameCalledForwardLeavesFullScreenAndTheTaskbar)
         CInstanceGuard guard(values, false);
         return guard.Claim();
     });
-    ASSERT_TRUE(
-        WaitUntil([&]() { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+    ASSERT_TRUE(WaitUntil([&]() { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_EQ(second.get(), CInstanceGuard::Start::HandedOver);
-    EXPECT_TRUE(WaitUntil([&]() { return !dlg->isMinimized() && dlg->isActiveWindow(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&]() { return !dlg->isMinimized() && dlg->isActiveWindow(); }));
     EXPECT_FALSE(dlg->View().FullScreen());
     EXPECT_FALSE(dlg->windowState() & Qt::WindowFullScreen);
     EXPECT_TRUE(dlg->MenuBar()->isVisible());

@@ -87,7 +87,7 @@ struct FaultsTest : WindowFixture {
         dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
         if (guard != nullptr) CKavrimApp::Attach(*guard, *dlg);
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), patienceMilliseconds));
     }
 
     bool NoticeShown() const { return dlg->NoticeStrip()->isVisible(); }
@@ -193,7 +193,7 @@ TEST_F(FaultsTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
         EXPECT_TRUE(NoticeShown());
         EXPECT_TRUE(dlg->NoticeStrip()->Text().contains(QFileInfo(dlg->Values().Path()).path()));
         // The notice takes the menu bar's free room: the menus and the machine stay put.
-        QTest::qWait(20);
+        RunWhatIsQueued();
         EXPECT_EQ(dlg->size(), windowSize);
         EXPECT_EQ(dlg->Surface()->mapTo(dlg.get(), QPoint()), machineAt);
         const QRect inBar = dlg->NoticeStrip()->geometry().translated(-dlg->MenuBar()->pos());

@@ -67,7 +67,7 @@ TEST_F(GuideTest, F1OpensTheGuideWhileTheMachineGoesOnPlaying)
     QTest::keyClick(dlg.get(), Qt::Key_F1);
     auto* guide = dlg->findChild<CGuideWindow*>();
     ASSERT_NE(guide, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(guide, patienceMilliseconds));
     EXPECT_TRUE(guide->isWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -103,9 +103,9 @@ TEST_F(GuideTest, TheWindowsBesideTheMachineCloseWithEscape)
     for (const auto& open : opens) {
         QWidget* window = open();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, patienceMilliseconds));
         window->activateWindow();
-        ASSERT_TRUE(WaitUntil([&]() { return QApplication::activeWindow() == window; }, 1000));
+        ASSERT_TRUE(WaitUntil([&]() { return QApplication::activeWindow() == window; }));
         QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(focused, Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
@@ -211,7 +211,7 @@ TEST(GuidePageTest, ThePicturesAreTheMachinesOwnAtThePixelRatio)
     ASSERT_FALSE(page.pictures.empty());
     CGuideWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, patienceMilliseconds));
     const qreal ratio = window.devicePixelRatioF();
 
     QList<int> shown;
@@ -245,11 +245,12 @@ TEST(GuidePageTest, TheTextReflowsToTheWindowsWidth)
 {
     CGuideWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, patienceMilliseconds));
     EXPECT_NE(window.minimumSize(), window.maximumSize());
     for (int width : {520, 900}) {
         window.resize(width, 600);
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return window.width() == width; }, patienceMilliseconds)) << width;
+        WindowFixture::RunWhatIsQueued();  // the text laid out anew
         EXPECT_EQ(window.Browser()->horizontalScrollBar()->maximum(), 0) << width;
     }
 }

@@ -28,6 +28,7 @@
 
 #include "machine/CMachine.h"
 #include "machine/ValuesFile.h"
+#include "tests/support/Patience.h"
 
 extern char** environ;
 
@@ -37,7 +38,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // Only against a hang: a start on this machine, shared with other work, may take seconds.
-constexpr auto patience = std::chrono::seconds(60);
 
 std::string Slurp(const std::string& path)
 {

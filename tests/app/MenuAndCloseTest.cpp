@@ -92,7 +92,7 @@ TEST_F(MenuAndCloseTest, TheChosenReelSpeedIsKeptAcrossARestart)
     auto restarted = [this]() {
         dlg.reset();
         Open();
-        EXPECT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }));
         return dlg->ReelSpeed();
     };
     Open();
@@ -156,7 +156,7 @@ TEST_F(MenuAndCloseTest, ClosingSaysGoodbyeFadesOutAndReleasesThePictures)
         });
     dlg->close();
     // The farewell and the fade run from the event loop; the window closes after them.
-    const bool closed = QTest::qWaitFor([&]() { return !dlg->isVisible(); }, 5000);
+    const bool closed = QTest::qWaitFor([&]() { return !dlg->isVisible(); }, patienceMilliseconds);
     qInstallMessageHandler(previous);
     ASSERT_TRUE(closed);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
@@ -209,7 +209,7 @@ TEST_F(MenuAndCloseTest, TheWindowIsANormalOneAndItsDialogsStayWithIt)
         box->accept();
     });
     dlg->close();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !dlg->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !dlg->isVisible(); }, patienceMilliseconds));
     EXPECT_EQ(seen, (std::vector<std::string>{"speed", "about", "farewell"}));
 }
 
@@ -247,9 +247,9 @@ TEST_F(MenuAndCloseTest, TheMenusAnswerTheKeyboard)
     };
     for (const Row& row : rows) {
         QTest::keyClick(dlg.get(), row.key, row.modifiers);
-        EXPECT_TRUE(WaitUntil([&]() { return row.opens->isVisible(); }, 1000)) << row.key;
+        EXPECT_TRUE(WaitUntil([&]() { return row.opens->isVisible(); })) << row.key;
         row.opens->close();
         dlg->MenuBar()->setActiveAction(nullptr);
-        ASSERT_TRUE(WaitUntil([&]() { return !row.opens->isVisible(); }, 1000));
+        ASSERT_TRUE(WaitUntil([&]() { return !row.opens->isVisible(); }));
     }
 }

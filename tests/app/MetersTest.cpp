@@ -51,7 +51,7 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
     Open();
     CMetersWindow* meters = OpenMeters(*dlg);
     ASSERT_NE(meters, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(meters));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(meters, patienceMilliseconds));
 
     const std::pair<const char*, const char*> rows[] = {
         // Money and shares as Spanish writes them, the language the window tests run in.
@@ -78,8 +78,9 @@ TEST_F(MetersTest, ShowsTheFiguresOfTheValuesFile)
     dlg->Presentation().StopTimer();
     dlg->OnTimer();
     QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
-    QTest::qWait(600);
-    EXPECT_EQ(meters->Figure("plays"), "1001");
+    ASSERT_TRUE(dlg->Settle());
+    ASSERT_TRUE(WaitUntil([&]() { return meters->Figure("plays") == "1001"; }))
+        << meters->Figure("plays").toStdString();
     EXPECT_EQ(meters->Figure("runPlayed"), QString::fromUtf8("0,20\u00a0€"));
     EXPECT_EQ(meters->Figure("played"), QString::fromUtf8("200,20\u00a0€"));
 }

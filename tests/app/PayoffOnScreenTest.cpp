@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -96,13 +97,12 @@ TEST(PayoffOnScreen, TheNewMetersAreOnScreenWhenThePayoffSoundStarts)
 
         CWatchedSoundDlg dlg(std::make_unique<CInstantFrameClock>());
         dlg.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, patienceMilliseconds));
         dlg.Presentation().StopTimer();
         dlg.OnTimer();  // the start-up spin; the buttons come on
         dlg.Presentation().StopTimer();
         c.prepare(dlg.Machine());
         dlg.Game().RefreshDisplays();
-        QTest::qWait(50);  // the prize is on screen before the press
 
         std::vector<Watched> displays = {{"prize", dlg.Widgets().prizeDisplay}, {"paid", dlg.Widgets().paidDisplay}};
         if (c.messageChanges) displays.push_back({"message", dlg.Widgets().messageDisplay});
@@ -119,6 +119,14 @@ TEST(PayoffOnScreen, TheNewMetersAreOnScreenWhenThePayoffSoundStarts)
             image.setDevicePixelRatio(1.0);
             return image;
         };
+        // The prize is on screen before the press.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() {
+                return std::all_of(displays.begin(), displays.end(),
+                                   [&](const Watched& d) { return Alike(onScreen(d.widget), painted(d.widget)); });
+            },
+            patienceMilliseconds))
+            << "the displays never reached the screen";
         std::vector<QImage> before;
         for (const Watched& d : displays) before.push_back(onScreen(d.widget));
 

@@ -24,6 +24,7 @@
 #include "platform/CInstantFrameClock.h"
 #include "tests/app/CQuickSoundDlg.h"
 #include "tests/app/PaidRounds.h"
+#include "tests/support/Patience.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         CQuickSoundDlg dlg(std::make_unique<CInstantFrameClock>(), nullptr, valuesFile);
         Attach(guard, dlg);
         dlg.show();
-        if (!QTest::qWaitForWindowExposed(&dlg)) return 1;
+        if (!QTest::qWaitForWindowExposed(&dlg, patienceMilliseconds)) return 1;
         SeedRoll(static_cast<unsigned int>(::getpid()));
         dlg.OnTimer();  // the start-up spin, which the first tick runs
         int played = 0;
@@ -54,9 +55,9 @@ protected:
             QCoreApplication::processEvents();  // where a second start's call is answered
         }
         // The keeper stays until the other start has called it, so that the two overlap
-        // however late the other one gets going on a busy machine; half a minute at the most.
-        const QDeadlineTimer patience(30000);
-        while (!called && !patience.hasExpired()) QTest::qWait(10);
+        // however late the other one gets going on a busy machine.
+        const QDeadlineTimer waited(patienceMilliseconds);
+        while (!called && !waited.hasExpired()) QTest::qWait(10);
         std::printf("kept: %d plays, totalPlays %d%s\n", played, dlg.Machine().totalPlays,
                     called ? "" : ", never called");
         return 0;

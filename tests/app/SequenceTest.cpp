@@ -45,7 +45,7 @@ struct SequenceTest : WindowFixture {
         dlg = std::make_unique<CTestedDlg>(std::make_unique<CRealFrameClock>(), nullptr, QString(),
                                            SessionChoice{sessionFile, QString(), 1.0});
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), patienceMilliseconds));
         dlg->Presentation().StopTimer();
         dlg->ReelSpeed() = 0;
         dlg->Presentation().EnableGameButtons(true);
@@ -64,6 +64,13 @@ struct SequenceTest : WindowFixture {
                 inputs << QString::fromLatin1(line.mid(words[0].size() + 1));
         }
         return inputs;
+    }
+
+    // Lets the event loop run until the spin under way has shown `frames` more frames.
+    bool FramesLater(long long frames)
+    {
+        const long long shown = dlg->Presentation().FramesShown();
+        return WaitUntil([&]() { return dlg->Presentation().FramesShown() >= shown + frames; });
     }
 
     CMachine Saved() const
@@ -107,16 +114,16 @@ TEST_F(SequenceTest, ThreeQuickPressesDuringOneSpinMakeOnePaidPlay)
         SCOPED_TRACE(way.name);
         OpenOnTheRealClock();
         dlg->Widgets().playButton->setFocus();
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->hasFocus(); }, 2000));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->hasFocus(); }));
         way.press(*dlg);
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->Runner().Running(); }, 2000)) << "the spin never began";
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Runner().Running(); })) << "the spin never began";
         for (int press = 0; press < 2; ++press) {
-            QTest::qWait(200);
+            ASSERT_TRUE(FramesLater(2)) << "the spin shows no frame";
             ASSERT_TRUE(dlg->Runner().Running()) << "the spin ended before the presses";
             way.press(*dlg);
         }
         ASSERT_TRUE(dlg->Settle());
-        QTest::qWait(300);  // nothing comes late
+        RunWhatIsQueued();  // nothing comes late
         EXPECT_EQ(dlg->Machine().totalPlays, 1);
         EXPECT_EQ(Saved().totalPlays, 1);
         EXPECT_EQ(Inputs(), QStringList{"play"});
@@ -158,8 +165,11 @@ TEST_F(SequenceTest, ClosedInTheMiddleOfASequenceTheGameKeepsWhatItDecided)
             dlg->Machine().prize = 0.8;
         }
         QTest::mouseClick(dlg->Widgets().*c.button, Qt::LeftButton);
+        // The sequence runs to its first wait: a spin's frame, or the payout's sound.
         ASSERT_TRUE(dlg->Runner().Running());
-        QTest::qWait(150);
+        if (!c.prizeShows) {
+            ASSERT_TRUE(FramesLater(2)) << "the spin shows no frame";
+        }
         ASSERT_TRUE(dlg->Runner().Running());
         if (c.escape) {
             dlg->setFocus();
@@ -173,7 +183,7 @@ TEST_F(SequenceTest, ClosedInTheMiddleOfASequenceTheGameKeepsWhatItDecided)
             // The sequence was ended before the farewell came up.
             EXPECT_FALSE(dlg->Runner().Running());
         }
-        ASSERT_TRUE(WaitUntil([&]() { return !dlg->isVisible(); }, 5000));
+        ASSERT_TRUE(WaitUntil([&]() { return !dlg->isVisible(); }));
         EXPECT_FALSE(dlg->Runner().Running());
         c.check(Saved());
         dlg.reset();
@@ -189,17 +199,17 @@ TEST_F(SequenceTest, ReturnAndEscapeDoNotEndTheGameBeforeItsStartIsOver)
         SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Escape");
         dlg = std::make_unique<CTestedDlg>(std::make_unique<CRealFrameClock>());
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), patienceMilliseconds));
         QTest::keyClick(dlg.get(), key);  // before the spin
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->Runner().Running(); }, 5000)) << "no start-up spin";
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Runner().Running(); })) << "no start-up spin";
         QTest::keyClick(dlg.get(), key);  // in it
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 10000));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }));
         ASSERT_TRUE(dlg->Settle());
-        QTest::qWait(100);
+        RunWhatIsQueued();
         EXPECT_TRUE(dlg->isVisible());
 
         QTest::keyClick(dlg.get(), key);
-        EXPECT_TRUE(WaitUntil([&]() { return !dlg->isVisible(); }, 2000));
+        EXPECT_TRUE(WaitUntil([&]() { return !dlg->isVisible(); }));
         dlg.reset();
     }
 }
@@ -243,7 +253,7 @@ TEST_F(SequenceTest, ATickThatFallsDueInASpinComesOnceWhenItHasEnded)
     dlg->Machine().timerMode = TimerPayPanel;
     dlg->Presentation().StartTimer(10);  // many times due during the spin
     ASSERT_TRUE(dlg->Settle());
-    QTest::qWait(100);
+    RunWhatIsQueued();
     EXPECT_EQ(ticksInside, 0);
     EXPECT_EQ(ticksAfter, 1);
 }
@@ -254,7 +264,7 @@ TEST_F(SequenceTest, ASizeChosenDuringASpinIsAppliedWhenItHasEnded)
     OpenOnTheRealClock();
     const QSize before = dlg->size();
     QTest::mouseClick(dlg->Widgets().playButton, Qt::LeftButton);
-    QTest::qWait(100);
+    ASSERT_TRUE(FramesLater(2)) << "the spin shows no frame";
     ASSERT_TRUE(dlg->Runner().Running());
     QAction* larger = nullptr;
     for (QAction* menu : dlg->MenuBar()->actions())

@@ -42,13 +42,13 @@ struct SessionRecordingTest : WindowFixture {
     {
         dlg = std::make_unique<CQuickSoundDlg>(std::make_unique<CInstantFrameClock>(), nullptr, QString(), choice);
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), patienceMilliseconds));
     }
     // And lets the start-up spin run.
     void OpenAndWaitForTheButtons(const SessionChoice& choice = SessionChoice())
     {
         OpenWith(choice);
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 5000));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }));
     }
 
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -266,7 +266,7 @@ TEST_F(SessionRecordingTest, TheWindowReplaysASessionFromItsOwnCountersAndSavesN
         Click(dlg->Widgets().collectButton);
         QTest::qWait(20);
     }
-    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }));
     EXPECT_EQ(dlg->Replay()->Replay().Now(), CSessionReplay::State::Ended) << dlg->Replay()->Replay().Why();
     EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("Mirvo Slot Machine - repetición terminada"));
     EXPECT_EQ(PersistedValues(dlg->Machine()), PersistedValues(end));
@@ -289,7 +289,9 @@ TEST_F(SessionRecordingTest, EscapeStopsAReplayAndOneThatPartsWaysSaysWhere)
     EXPECT_TRUE(dlg->Replay()->Stopped());
     EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("Mirvo Slot Machine - repetición detenida"));
     EXPECT_TRUE(dlg->isVisible());
-    QTest::qWait(2500);  // past the start-up spin's tick: nothing more happens
+    // Nothing is left to bring the start-up spin's tick or another input: nothing more happens.
+    EXPECT_FALSE(dlg->Timer().isActive());
+    RunWhatIsQueued();
     EXPECT_EQ(dlg->Machine().totalPlays, RichMachine().totalPlays);
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
@@ -311,7 +313,7 @@ TEST_F(SessionRecordingTest, EscapeStopsAReplayAndOneThatPartsWaysSaysWhere)
     const int play = counters[1].toInt() - RichMachine().totalPlays;
 
     OpenWith({QString(), file, 100});
-    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }));
     EXPECT_EQ(dlg->Replay()->Replay().Now(), CSessionReplay::State::Diverged);
     EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("Mirvo Slot Machine - la repetición se aparta de la grabación"));
     EXPECT_TRUE(dlg->NoticeStrip()->isVisible());
@@ -353,10 +355,10 @@ TEST_F(SessionRecordingTest, AReplayFromALaterPlayShowsTheRestFromWhereTheFullRe
     // The first input shown is the stake of play 21.
     const int playsBefore = dlg->Machine().totalPlays;
     dlg->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->Machine().totalPlays != playsBefore; }, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), patienceMilliseconds));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Machine().totalPlays != playsBefore; }));
     EXPECT_EQ(dlg->Machine().totalPlays, RichMachine().totalPlays + first);
-    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&]() { return !dlg->Replay()->Running(); }));
     EXPECT_EQ(dlg->Replay()->Replay().Now(), CSessionReplay::State::Ended) << dlg->Replay()->Replay().Why();
     EXPECT_EQ(PersistedValues(dlg->Machine()), PersistedValues(end));
     EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("Mirvo Slot Machine - repetición terminada"));

@@ -58,7 +58,7 @@ void OpenAndSeed(SessionTest& test, CMachine start, unsigned int seed)
 {
     ASSERT_TRUE(SaveValues(start, valuesFileName));
     test.Open();
-    ASSERT_TRUE(SessionTest::WaitUntil([&]() { return test.dlg->Widgets().playButton->isEnabled(); }, 5000));
+    ASSERT_TRUE(SessionTest::WaitUntil([&]() { return test.dlg->Widgets().playButton->isEnabled(); }));
     SeedRoll(seed);
 }
 

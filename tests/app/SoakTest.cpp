@@ -143,7 +143,7 @@ TEST_F(SoakTest, TensOfThousandsOfRandomActionsKeepTheCountersAndTheFile)
                         menuItems.push_back(item);
     };
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), patienceMilliseconds));
     // "Velocidad", "Contadores", "Cómo se juega" and "Acerca de Mirvo Slot".
     ASSERT_EQ(menuItems.size(), 4u);
     SeedRoll(20240611);

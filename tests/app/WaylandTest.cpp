@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,6 +49,19 @@ QImage Screen()
     return shots.isEmpty() ? QImage() : QImage(folder.path() + "/" + shots.first());
 }
 
+// The compositor's output once it has settled: two pictures in a row the same, the
+// window's last frame presented. None where no picture can be taken.
+QImage SettledScreen()
+{
+    QImage last = Screen();
+    for (QDeadlineTimer waited(patienceMilliseconds); !last.isNull() && !waited.hasExpired();) {
+        const QImage now = Screen();
+        if (now == last) return now;
+        last = now;
+    }
+    return {};
+}
+
 // Pixels of pure black: the cabinet round the machine in full screen, and a window that
 // shows nothing.
 long Black(const QImage& image)
@@ -65,10 +79,9 @@ TEST(Wayland, FullScreenOnAndOffFiftyTimesByF11AndByEscape)
     CTestedDlg dlg(std::make_unique<CInstantFrameClock>());
     dlg.Presentation().StopTimer();
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QTest::qWait(500);
-    const QImage before = Screen();
-    ASSERT_FALSE(before.isNull()) << "weston-screenshooter took no picture";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, patienceMilliseconds));
+    const QImage before = SettledScreen();
+    ASSERT_FALSE(before.isNull()) << "weston-screenshooter took no picture, or never the same twice";
     const QSize windowed = dlg.size();
 
     auto fullScreen = [&dlg]() { return (dlg.windowHandle()->windowStates() & Qt::WindowFullScreen) != 0; };
@@ -79,17 +92,18 @@ TEST(Wayland, FullScreenOnAndOffFiftyTimesByF11AndByEscape)
     for (int trip = 0; trip < 50; ++trip) {
         SCOPED_TRACE(trip);
         f11->trigger();
-        ASSERT_TRUE(QTest::qWaitFor(fullScreen, 5000)) << "the compositor never made it full screen";
+        ASSERT_TRUE(QTest::qWaitFor(fullScreen, patienceMilliseconds)) << "the compositor never made it full screen";
         if (trip % 2)
             f11->trigger();
         else
             QTest::keyClick(&dlg, Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return !fullScreen() && dlg.isVisible() && dlg.size() == windowed; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !fullScreen() && dlg.isVisible() && dlg.size() == windowed; },
+                                    patienceMilliseconds))
             << "not back in the window";
         EXPECT_TRUE(dlg.MenuBar()->isVisible());
     }
-    QTest::qWait(500);
-    const QImage after = Screen();
+    const QImage after = SettledScreen();
+    ASSERT_FALSE(after.isNull()) << "weston-screenshooter took no picture, or never the same twice";
     // The machine is on screen again, not a black window: no more black than at the start.
     EXPECT_LE(Black(after), Black(before) + Black(before) / 10 + 1000);
     EXPECT_TRUE(logged.isEmpty()) << logged.join('\n').toStdString();

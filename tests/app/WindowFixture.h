@@ -16,6 +16,7 @@
 #include "machine/ValuesFile.h"
 #include "platform/CInstantFrameClock.h"
 #include "tests/app/CTestedDlg.h"
+#include "tests/support/Patience.h"
 
 // A main window on an instant clock, started in a fresh current folder with a fresh state
 // folder, so that its values file and its sessions, wherever the window keeps them, are the
@@ -48,16 +49,22 @@ struct WindowFixture : ::testing::Test {
     {
         dlg = std::make_unique<CTestedDlg>(std::make_unique<CInstantFrameClock>());
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), patienceMilliseconds));
     }
 
-    static bool WaitUntil(const std::function<bool()>& done, int milliseconds)
+    // Lets the event loop run until `done`; false if it has not come within `milliseconds`.
+    static bool WaitUntil(const std::function<bool()>& done, int milliseconds = patienceMilliseconds)
     {
-        for (int waited = 0; waited < milliseconds; waited += 10) {
-            if (done()) return true;
-            QTest::qWait(10);
+        return QTest::qWaitFor(done, milliseconds);
+    }
+    // Lets the event loop run what it holds now: whatever a press, a tick or a sequence's end
+    // left behind to come after it. A test that something does not happen looks after this.
+    static void RunWhatIsQueued()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
-        return done();
     }
 
     // What the client area shows in a rectangle of logical pixels.

@@ -165,7 +165,7 @@ TEST_F(WindowSizeTest, FullScreenCentresTheMachineOnBlackAndF11LeavesIt)
     Open();
     const QSize screen = dlg->screen()->geometry().size();
     dlg->move(40, 30);
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->pos() == QPoint(40, 30); }, 2000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->pos() == QPoint(40, 30); }));
     const QRect windowed = dlg->frameGeometry();
 
     // F11 enters full screen and leaves it again; so does Escape, and the window stands
@@ -178,7 +178,7 @@ TEST_F(WindowSizeTest, FullScreenCentresTheMachineOnBlackAndF11LeavesIt)
         EXPECT_FALSE(dlg->MenuBar()->isVisible());
         EXPECT_DOUBLE_EQ(dlg->View().Scale(),
                          CMachineView::LargestFittingScale(CMachineView::designSize, QSize(), screen));
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->View().Cabinet()->size() == screen; }, 2000));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->View().Cabinet()->size() == screen; }));
         const QRect machine = dlg->Surface()->geometry();
         EXPECT_LE(std::abs(machine.center().x() - screen.width() / 2), 1);
         EXPECT_LE(std::abs(machine.center().y() - screen.height() / 2), 1);
@@ -190,7 +190,7 @@ TEST_F(WindowSizeTest, FullScreenCentresTheMachineOnBlackAndF11LeavesIt)
         EXPECT_FALSE(dlg->View().FullScreen());
         EXPECT_TRUE(dlg->MenuBar()->isVisible());
         EXPECT_DOUBLE_EQ(dlg->View().Scale(), 1.0);
-        EXPECT_TRUE(WaitUntil([&]() { return dlg->frameGeometry() == windowed; }, 2000))
+        EXPECT_TRUE(WaitUntil([&]() { return dlg->frameGeometry() == windowed; }))
             << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
     }
 
@@ -208,7 +208,7 @@ TEST_F(WindowSizeTest, AGrowingWindowKeepsItsFrameOnTheScreen)
     Open();
     const QRect area = dlg->screen()->availableGeometry();
     dlg->ApplyScale(0.5);
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().height() < area.height() / 2 + 40; }, 2000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().height() < area.height() / 2 + 40; }));
     struct Case {
         const char* corner;
         QPoint at;  // of the small window's frame
@@ -222,11 +222,11 @@ TEST_F(WindowSizeTest, AGrowingWindowKeepsItsFrameOnTheScreen)
         SCOPED_TRACE(c.corner);
         dlg->ApplyScale(0.5);
         dlg->move(c.at);
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().topLeft() == c.at; }, 2000));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().topLeft() == c.at; }));
 
         dlg->OnSizeCommand(100);
 
-        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().width() > 2 * small.width() - 20; }, 2000));
+        ASSERT_TRUE(WaitUntil([&]() { return dlg->frameGeometry().width() > 2 * small.width() - 20; }));
         EXPECT_TRUE(area.contains(dlg->frameGeometry())) << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y();
         if (c.at == area.topLeft()) {
             EXPECT_EQ(dlg->frameGeometry().topLeft(), c.at);  // it grows in place

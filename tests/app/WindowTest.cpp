@@ -51,7 +51,7 @@ TEST_F(WindowTest, StartsWithButtonsDisabledAndTheStartupSpinEnablesThem)
     EXPECT_EQ(dlg->Widgets().megapotDisplay->colorName(), "B");
 
     // The first tick, two seconds on, spins the reels and opens the game.
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->isEnabled(); }));
     for (QPushButton* button : GameButtons(*dlg)) EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     EXPECT_FALSE(dlg->Timer().isActive());  // the calibration stops it: the spin runs once
     EXPECT_EQ(dlg->ReelSpeed(), 0);         // an instant spin is a fast machine
@@ -128,9 +128,9 @@ TEST_F(WindowTest, ARestoredWindowIsRedrawnFromTheMachine)
     ASSERT_NE(Shown(payLineCell), before);
 
     dlg->showMinimized();
-    QTest::qWait(20);
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->isMinimized(); }));
     dlg->showNormal();
-    ASSERT_TRUE(WaitUntil([&]() { return Shown(payLineCell) == before; }, 2000));
+    ASSERT_TRUE(WaitUntil([&]() { return Shown(payLineCell) == before; }));
 }
 
 TEST_F(WindowTest, EscapeEndsTheWindowAtOnceWithoutAFarewell)
@@ -157,7 +157,7 @@ TEST_F(WindowTest, KeysMoveBetweenButtonsAndPressThem)
     Open();
     dlg->Presentation().EnableGameButtons(true);
     dlg->Widgets().collectButton->setFocus();
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().collectButton->hasFocus(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().collectButton->hasFocus(); }));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* afterTab = QApplication::focusWidget();
@@ -185,7 +185,7 @@ TEST_F(WindowTest, SpaceOnJugarKeepsPlayingFromTheKeyboard)
     Open();
     dlg->OnTimer();  // the start-up spin, which enables the buttons
     dlg->Widgets().playButton->setFocus();
-    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->hasFocus(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&]() { return dlg->Widgets().playButton->hasFocus(); }));
     for (int press = 1; press <= 3; ++press) {
         dlg->Machine().baseState = BaseIdle;  // whatever the last play offered, play again
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

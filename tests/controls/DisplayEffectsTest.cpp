@@ -5,6 +5,7 @@
 #include "tests/controls/LedReading.h"
 
 #include "controls/runtime/UniformRandom.h"
+#include "tests/support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -265,7 +266,7 @@ TEST(Speed, ZeroFreezesARunningEffectAndAnotherSpeedResumesIt)
     EXPECT_TRUE(display.Timer1().IsTicking());
 
     // The real timer drives the same steps to the end, then stops itself.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !display.Timer1().Enabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !display.Timer1().Enabled(); }, patienceMilliseconds));
     EXPECT_EQ(display.step(), 6);
     EXPECT_EQ(Frame(display), "   ");
     EXPECT_FALSE(display.Timer1().IsTicking());

@@ -5,6 +5,7 @@
 #include "tests/controls/LedReading.h"
 
 #include "controls/runtime/ColorRef.h"
+#include "tests/support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(Rendering, ATickRepaintsOnlyChangedCells)
     display.text(QStringLiteral("12"));
     display.Show();
     display.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&display, patienceMilliseconds));
 
     PaintCounter counter;
     for (int i = 0; i < display.ledCount(); ++i) display.led(i)->installEventFilter(&counter);

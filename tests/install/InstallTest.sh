@@ -60,9 +60,22 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 [[ $command == "$prefix/games/kavrim" ]] || fail "the desktop entry starts '$command', not $prefix/games/kavrim"
 
 cd "$cwd"
-status=0
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 4 "$command" || status=$?
-# 124: still running when the time was up, as a game should be.
-[[ $status -eq 124 ]] || fail "the installed program ended with status $status"
+# It starts as from the menu and plays on: once it says it is ready to play (its start-up spin
+# over, its pictures drawn), it is still running, until it is told to end.
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES="kavrim.start.info=true" \
+  "$command" 2>"$cwd/start.log" &
+game=$!
+give_up=$((SECONDS + 120))
+until grep -q '^kavrim.start: ready' "$cwd/start.log"; do
+  if ! kill -0 "$game" 2>/dev/null; then
+    status=0
+    wait "$game" || status=$?
+    fail "the installed program ended with status $status before it was ready to play: $(tail -n 5 start.log)"
+  fi
+  ((SECONDS < give_up)) || { kill "$game"; fail "gave up waiting for the installed program to be ready to play after 120 s"; }
+  sleep 0.1
+done
+kill "$game"
+wait "$game" || true
 [[ -f KRVMvalues.ram ]] && fail "the program wrote its values file without being played"
 echo "installed tree starts and finds its libraries and sounds"

@@ -18,6 +18,7 @@
 #include <QLoggingCategory>
 
 #include "platform/CSound.h"
+#include "tests/support/Patience.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // Runs the event loop (where the output is closed) until `done`, for at most `limit`.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3s)
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = patience)
 {
     const auto deadline = Clock::now() + limit;
     while (!done()) {
@@ -119,7 +120,7 @@ TEST(Sound, ASoundWaitedForSaysHowLongItLastsAndHoldsNobody)
     const std::chrono::microseconds length = sound.Play("slot_payoff.wav", CSound::Sync);
     EXPECT_GE(length, 1s);
     EXPECT_TRUE(sound.Sounding());
-    EXPECT_TRUE(WaitUntil([&]() { return !sound.Sounding(); }, 5s));
+    EXPECT_TRUE(WaitUntil([&]() { return !sound.Sounding(); }));
     EXPECT_EQ(sound.Play("nothing.wav", CSound::Sync), 0us);
 }
 

@@ -25,6 +25,7 @@
 #include "sim/SimOptions.h"
 #include "sim/StartMachine.h"
 #include "tests/sim/SimProgram.h"
+#include "tests/support/Patience.h"
 
 namespace fs = std::filesystem;
 
@@ -90,11 +91,11 @@ pid_t Start(const std::vector<std::string>& arguments, const std::string& out, c
     return failed ? -1 : pid;
 }
 
-// Waits until `ready` holds, at most a minute; false when it never did.
+// Waits until `ready` holds; false when it never did.
 template <class Condition>
 bool WaitFor(Condition ready)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!ready()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

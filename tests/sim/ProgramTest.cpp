@@ -25,6 +25,7 @@
 
 #include "sim/Json.h"
 #include "tests/sim/SimProgram.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RecordedSession.h"
 
 TEST_F(ProgramTest, SameSeedAndPolicyGiveTheSameReport)
@@ -354,10 +355,10 @@ TEST_F(ProgramTest, AnInterruptedHallReportsItsWholePlays)
     ASSERT_EQ(posix_spawn(&pid, KAVRIM_SIM_PATH, &files, nullptr, const_cast<char* const*>(argv), environ), 0);
     posix_spawn_file_actions_destroy(&files);
     // The progress bar shows once the hall plays, and Ctrl-C is then taken.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto deadline = std::chrono::steady_clock::now() + patience;
     while (Text(err).find('%') == std::string::npos && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NE(Text(err).find('%'), std::string::npos) << "the hall never showed its progress";
     kill(pid, SIGINT);
     int raw = 0;
     ASSERT_EQ(waitpid(pid, &raw, 0), pid);

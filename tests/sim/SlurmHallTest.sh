@@ -143,7 +143,7 @@ slurmd -f "$SLURM_CONF" || fail "slurmd did not start: $(log_tail slurmd.log)"
 for ((waited = 0; ; ++waited)); do
   state=$(sinfo --noheader --nodes="$node" --format=%t 2>/dev/null)
   [[ $state == idle ]] && break
-  ((waited < 300)) || fail "the node is '$state' after 30 s: $(log_tail slurmctld.log) / $(log_tail slurmd.log)"
+  ((waited < 1200)) || fail "the node is '$state' after 2 minutes: $(log_tail slurmctld.log) / $(log_tail slurmd.log)"
   sleep 0.1
 done
 
@@ -157,7 +157,7 @@ for ((waited = 0; ; ++waited)); do
   array_job=$(head -n 1 array.id 2>/dev/null)
   [[ -n $array_job ]] && break
   kill -0 "$array_pid" 2>/dev/null || fail "sbatch refused the array: $(<array.err)"
-  ((waited < 100)) || fail "sbatch gave no job id in 10 s: $(<array.err)"
+  ((waited < 1200)) || fail "sbatch gave no job id in 2 minutes: $(<array.err)"
   sleep 0.1
 done
 sbatch --parsable --wait --dependency="afterok:$array_job" "$source_folder/sim/slurm/merge.sbatch" "$folder/hall" \
@@ -171,7 +171,7 @@ wait_for_checkpoint() {
     [[ -s hall/shard-$1.checkpoint ]] && return
     kill -0 "$array_pid" 2>/dev/null || fail "the array ended before task $1 kept a checkpoint:" \
       "$(cat kavrim-hall-*_"$1".log 2>/dev/null)"
-    ((waited < 1200)) || fail "task $1 kept no checkpoint in 2 minutes: $(cat kavrim-hall-*_"$1".log 2>/dev/null)"
+    ((waited < 3000)) || fail "task $1 kept no checkpoint in 5 minutes: $(cat kavrim-hall-*_"$1".log 2>/dev/null)"
     sleep 0.1
   done
 }

@@ -5,13 +5,14 @@
 # Sourced by the tests that start servers of their own (set test_name first): a scratch
 # folder, $work; the processes started, $pids, each stopped by its process id as the test
 # ends, and the folder removed; `fail`, which says why with the end of every log in $work,
-# and ends the test; and `start_x_server`.
+# and ends the test; `wait_until`; and `start_x_server`, `start_wayland_compositor`.
 
 work=$(mktemp -d)
 pids=()
 stop_servers() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  # A process the test has stopped (kill -STOP) ends too.
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
@@ -22,13 +23,25 @@ fail() {
   exit 1
 }
 
+# wait_until WHAT SECONDS COMMAND...: runs COMMAND until it succeeds. A test waits for the
+# state it needs, never for a time; SECONDS only bounds a wait that would never end, so it is
+# generous for a busy machine, and the failure names WHAT was awaited.
+wait_until() {
+  local what=$1 seconds=$2
+  shift 2
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || fail "gave up waiting for $what after $seconds s"
+    sleep 0.05
+  done
+}
+
 # start_x_server WIDTHxHEIGHT: an X server with a screen of that size, DISPLAY set to it.
 start_x_server() {
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-  [[ -s $work/display ]] || fail "the X server did not start"
+  wait_until "the X server to start" 60 test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
 }
 
@@ -41,8 +54,7 @@ start_wayland_compositor() {
   weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 --socket=test-wayland \
     --width="${1%x*}" --height="${1#*x}" >>"$work/weston.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/test-wayland ]] && break; sleep 0.05; done
-  [[ -S $XDG_RUNTIME_DIR/test-wayland ]] || fail "the Wayland compositor did not start"
+  wait_until "the Wayland compositor to start" 60 test -S "$XDG_RUNTIME_DIR/test-wayland"
   export WAYLAND_DISPLAY=test-wayland
   unset DISPLAY
 }
