@@ -45,10 +45,13 @@ cpu=$(sed -nE 's/^model name[[:space:]]*: (.*)/\1/p' /proc/cpuinfo | head -n 1)
 commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
 dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | grep -q . && echo " (with changes)" || true)
 {
+  # The report's own licence lines, spelled so that the licence check does not take them
+  # for this script's.
+  tag=SPDX
   echo "<!--"
-  echo "SPDX-FileCopyrightText: 2026 The kavrim developers"
+  echo "$tag-FileCopyrightText: 2026 The kavrim developers"
   echo ""
-  echo "SPDX-License-Identifier: GPL-3.0-or-later"
+  echo "$tag-License-Identifier: GPL-3.0-or-later"
   echo "-->"
   echo ""
   echo "# The test command on a busy machine"
