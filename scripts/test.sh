@@ -12,11 +12,13 @@
 # its time on two cores.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-
-# Every file of the tree names its copyright and licence (REUSE); the package is checked by
-# lintian among the install tests.
-reuse --root "$root" lint --quiet || { reuse --root "$root" lint; exit 1; }
+# What the build needs first; what only the tests need is installed while the first tree
+# builds, and waited for before the first test.
+"$root/scripts/setup.sh" build
+mkdir -p "$root/build-sanitize"
+test_setup_log="$root/build-sanitize/setup-tests.log"
+KAVRIM_APT_UPDATED=1 "$root/scripts/setup.sh" tests >"$test_setup_log" 2>&1 &
+test_setup=$!
 
 jobs=$(nproc)
 
@@ -31,6 +33,12 @@ stage() { echo "test.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
 stage "set up"
 "$root/scripts/build.sh" sanitize
 stage "sanitizer tree built"
+wait "$test_setup" || { cat "$test_setup_log"; echo "test.sh: what the tests need could not be installed" >&2; exit 1; }
+stage "what the tests need installed"
+
+# Every file of the tree names its copyright and licence (REUSE); the package is checked by
+# lintian among the install tests.
+reuse --root "$root" lint --quiet || { reuse --root "$root" lint; exit 1; }
 
 # The tests labelled plain are the ones the sanitizer tree cannot hold: the package (made only
 # from a hardened tree), the Slurm cluster's hall and the benchmarks' short runs. The plain
